@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace kestrel {
+
+// The key-value store that outlives a run. Every write is a transaction of its own, so there is no
+// need to flush, and a process killed at any moment leaves either the old value or the new one.
+// A key holds one value: a text, an integer or a float. Asking for another kind finds nothing.
+class Preferences {
+ public:
+  // Without a file the store lives in memory. A damaged file is renamed and a new one begun.
+  explicit Preferences(const std::optional<std::filesystem::path>& file = std::nullopt);
+
+  std::optional<std::string> FindString(std::string_view key) const;
+  std::optional<int> FindInt(std::string_view key) const;
+  std::optional<float> FindFloat(std::string_view key) const;
+  bool Contains(std::string_view key) const;
+
+  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void Remove(std::string_view key);
+  void Clear();
+
+  // Forces what was written onto the disk, so that it also survives a power cut.
+  void Flush();
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+  };
+
+  // False when the file is damaged; any other failure throws.
+  bool Open(const std::string& file);
+
+  std::unique_ptr<sqlite3, Closer> _database;
+};
+
+}  // namespace kestrel
