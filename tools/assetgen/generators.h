@@ -1,0 +1,20 @@
+#pragma once
+
+#include "assetgen/kit/output.h"
+
+// Each generator writes one family of assets, the same bytes every time. They run side by side,
+// so they share no state. docs/assets.md lists what they write.
+namespace assetgen {
+
+void GenerateProps(const Output& output);
+
+struct Generator {
+  std::string_view Name;
+  void (*Run)(const Output&);
+};
+
+inline constexpr Generator kGenerators[] = {
+    {"props", GenerateProps},
+};
+
+}  // namespace assetgen
