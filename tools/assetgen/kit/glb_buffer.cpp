@@ -116,8 +116,8 @@ tinygltf::Primitive GlbBuffer::AddTriangles(const Mesh& mesh, bool skinned) {
   _document.accessors.back().minValues = {-max.x, min.y, min.z};
   _document.accessors.back().maxValues = {-min.x, max.y, max.z};
   if (!flat) {
-  attributes["NORMAL"] =
-      AddAttribute(vertices, TINYGLTF_TYPE_VEC3, [](const Vertex& v) { return MirrorX(v.Normal); });
+    attributes["NORMAL"] = AddAttribute(vertices, TINYGLTF_TYPE_VEC3,
+                                        [](const Vertex& v) { return MirrorX(v.Normal); });
   }
   attributes["COLOR_0"] =
       AddAttribute(vertices, TINYGLTF_TYPE_VEC4, [](const Vertex& v) { return Linear(v.Paint); });

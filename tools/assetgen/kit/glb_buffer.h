@@ -9,8 +9,12 @@
 namespace assetgen {
 
 // Between engine space and glTF's: the same step leads either way.
-inline vec3 MirrorX(vec3 v) { return {-v.x, v.y, v.z}; }
-inline glm::vec4 MirrorX(quat q) { return {q.x, -q.y, -q.z, q.w}; }
+inline vec3 MirrorX(vec3 v) {
+  return {-v.x, v.y, v.z};
+}
+inline glm::vec4 MirrorX(quat q) {
+  return {q.x, -q.y, -q.z, q.w};
+}
 
 // Packs arrays into a glTF document's one buffer.
 class GlbBuffer {

@@ -90,7 +90,8 @@ class GlbWriter {
 
   int MaterialIndex(const Material& material) {
     auto& all = _document.materials;
-    const long index = std::ranges::find(all, material.Name, &tinygltf::Material::name) - all.begin();
+    const long index =
+        std::ranges::find(all, material.Name, &tinygltf::Material::name) - all.begin();
     if (index == std::ssize(all)) {
       AddMaterial(material);
     }
@@ -187,6 +188,8 @@ class GlbWriter {
 
 }  // namespace
 
-std::string EncodeGlb(const Model& model) { return GlbWriter(model).Bytes(); }
+std::string EncodeGlb(const Model& model) {
+  return GlbWriter(model).Bytes();
+}
 
 }  // namespace assetgen

@@ -86,11 +86,17 @@ Mesh Mesh::At(vec3 offset) const {
   return WithEachCorner(*this, [&](Vertex& corner) { corner.Position += offset; });
 }
 
-Mesh Mesh::Turned(vec3 degrees) const { return Rotated(Euler(degrees)); }
+Mesh Mesh::Turned(vec3 degrees) const {
+  return Rotated(Euler(degrees));
+}
 
-Mesh Mesh::Rotated(quat rotation) const { return Transformed(glm::mat4_cast(rotation)); }
+Mesh Mesh::Rotated(quat rotation) const {
+  return Transformed(glm::mat4_cast(rotation));
+}
 
-Mesh Mesh::Scaled(vec3 factors) const { return Transformed(glm::scale(mat4(1), factors)); }
+Mesh Mesh::Scaled(vec3 factors) const {
+  return Transformed(glm::scale(mat4(1), factors));
+}
 
 Mesh Mesh::Repeated(int count, vec3 step) const {
   Mesh result;

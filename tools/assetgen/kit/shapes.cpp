@@ -25,9 +25,8 @@ Mesh Skin(const std::vector<Ring>& rings, Color color) {
 Ring RingOf(const Section& section) {
   const vec2 half = section.Size * 0.5f;
   const vec2 cut = glm::max(half - section.Bevel, vec2(0));
-  const Outline corners = {{half.x, cut.y},  {half.x, -cut.y},  {cut.x, -half.y},
-                           {-cut.x, -half.y}, {-half.x, -cut.y}, {-half.x, cut.y},
-                           {-cut.x, half.y}, {cut.x, half.y}};
+  const Outline corners = {{half.x, cut.y},   {half.x, -cut.y}, {cut.x, -half.y}, {-cut.x, -half.y},
+                           {-half.x, -cut.y}, {-half.x, cut.y}, {-cut.x, half.y}, {cut.x, half.y}};
   Ring ring;
   for (const vec2& corner : corners) {
     ring.push_back(section.Center + vec3(corner.x, 0, corner.y));
@@ -35,7 +34,9 @@ Ring RingOf(const Section& section) {
   return ring;
 }
 
-float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(vec2 a, vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 float SignedArea(const Outline& outline) {
   float area = 0;
