@@ -1,0 +1,111 @@
+#include "kestrel/render/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace kestrel {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+[[noreturn]] void FailToRead(std::string_view source, std::string_view reason) {
+  throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", source, reason));
+}
+
+Stream OpenBytes(std::string_view bytes, std::string_view source) {
+  Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (!stream) {
+    FailToRead(source, "it is empty");
+  }
+  return stream;
+}
+
+// Takes ownership of `decoded`, which is null after a failure.
+Picture ToPicture(SDL_Surface* decoded, std::string_view source) {
+  const Surface original(decoded, SDL_FreeSurface);
+  if (!original) {
+    FailToRead(source, SDL_GetError());
+  }
+  if (std::max(original->w, original->h) > kMaxPictureSide) {
+    FailToRead(source, "it is too large");
+  }
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) {
+    FailToRead(source, SDL_GetError());
+  }
+  Picture picture(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const Rgba8*>(rgba->pixels) + y * (rgba->pitch / 4);
+    std::copy_n(row, rgba->w, &picture.At(0, y));
+  }
+  return picture;
+}
+
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  auto* bytes = static_cast<std::string*>(stream->hidden.unknown.data1);
+  bytes->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height, Rgba8 fill)
+    : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height, fill) {}
+
+Picture DecodePicture(std::string_view bytes, std::string_view source) {
+  const Stream stream = OpenBytes(bytes, source);
+  if (IMG_isPNG(stream.get())) {
+    return ToPicture(IMG_LoadPNG_RW(stream.get()), source);
+  }
+  if (IMG_isJPG(stream.get())) {
+    return ToPicture(IMG_LoadJPG_RW(stream.get()), source);
+  }
+  FailToRead(source, "it is neither PNG nor JPEG");
+}
+
+Picture RasterizeSvg(std::string_view document, std::string_view source, glm::ivec2 size) {
+  const Stream stream = OpenBytes(document, source);
+  return ToPicture(IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y), source);
+}
+
+Picture LoadPicture(const std::filesystem::path& file) {
+  std::ifstream input(file, std::ios::binary);
+  if (!input) {
+    FailToRead(file.string(), "it cannot be opened");
+  }
+  const std::string bytes(std::istreambuf_iterator<char>(input), {});
+  return file.extension() == ".svg" ? RasterizeSvg(bytes, file.string())
+                                    : DecodePicture(bytes, file.string());
+}
+
+std::string EncodePng(const Picture& picture) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                            const_cast<Rgba8*>(picture.Pixels.data()), picture.Width,
+                            picture.Height, 32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  std::string bytes;
+  SDL_RWops stream{};
+  stream.write = AppendToString;
+  stream.hidden.unknown.data1 = &bytes;
+  if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+    throw std::runtime_error(fmt::format("Cannot encode a PNG: {}", SDL_GetError()));
+  }
+  return bytes;
+}
+
+void SavePng(const Picture& picture, const std::filesystem::path& file) {
+  std::error_code reportedByTheWrite;
+  std::filesystem::create_directories(file.parent_path(), reportedByTheWrite);
+  std::ofstream output(file, std::ios::binary);
+  if (!(output << EncodePng(picture)).flush()) {
+    throw std::runtime_error(fmt::format("Cannot write the picture {}", file.string()));
+  }
+}
+
+}  // namespace kestrel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "kestrel/render/picture.h"
+
+namespace kestrel {
+
+enum class ETextureFilter {
+  Nearest,
+  Linear,
+  Mipmapped,  // For pictures drawn much smaller than they are; costly to change.
+};
+
+enum class ETextureWrap { Clamp, Repeat };
+
+// A picture to draw with; (0, 0) is its top left corner and (1, 1) its bottom right. It needs no
+// graphics context: the renderer uploads it when it is first drawn and again after each change.
+class Texture {
+ public:
+  explicit Texture(Picture picture, ETextureFilter filter = ETextureFilter::Linear,
+                   ETextureWrap wrap = ETextureWrap::Clamp);
+
+  // Reads a PNG, JPEG or SVG file as a mipmapped texture. Throws, naming the file.
+  static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+
+  int Width() const { return _picture.Width; }
+  int Height() const { return _picture.Height; }
+  ETextureFilter Filter() const { return _filter; }
+  ETextureWrap Wrap() const { return _wrap; }
+  const Picture& Pixels() const { return _picture; }
+
+  // Counts as a change: finish writing before the frame is drawn. The size may change too.
+  Picture& Edit();
+  // Grows with every change.
+  uint32_t Revision() const { return _revision; }
+
+ private:
+  Picture _picture;
+  ETextureFilter _filter;
+  ETextureWrap _wrap;
+  uint32_t _revision = 1;
+};
+
+}  // namespace kestrel
