@@ -1,0 +1,23 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "kestrel/support/type_name.h"
+
+namespace kestrel {
+
+// A broken precondition. It ends the current update, routine step, input callback or network
+// message; the engine logs it and goes on.
+class Error : public std::runtime_error {
+ public:
+  explicit Error(const std::string& message) : std::runtime_error(message) {}
+
+  template <class First, class... Rest>
+  Error(fmt::format_string<const First&, const Rest&...> text, const First& first,
+        const Rest&... rest)
+      : std::runtime_error(fmt::vformat(text, fmt::make_format_args(first, rest...))) {}
+};
+
+}  // namespace kestrel
