@@ -1,5 +1,5 @@
 // Makes the sounds, the music and the video. It is a program apart from the rest of the generator
-// because it needs nothing of the engine, and so does not run again whenever that changes.
+// so that it does not run again whenever a model changes.
 
 #include <iostream>
 

@@ -102,10 +102,11 @@ void Drums(Mix& mix, float beat, const std::vector<float>& kicks, float gain) {
 
 Stereo LobbyMusic() {
   constexpr int kBars = 16;
-  constexpr Chord kChords[] = {{48, 55, 60, 64}, {43, 55, 59, 62}, {45, 57, 60, 64}, {41, 53, 57, 60},
-                               {48, 55, 60, 64}, {43, 55, 59, 62}, {41, 53, 57, 60}, {43, 55, 59, 62}};
-  const std::vector<Note> call = {{0, 76}, {1.5f, 79}, {3, 76},  {4, 74},    {6, 71},  {7, 74},
-                                  {8, 72}, {9.5f, 76}, {11, 81}, {12, 79},   {13.5f, 77}, {15, 72}};
+  constexpr Chord kChords[] = {{48, 55, 60, 64}, {43, 55, 59, 62}, {45, 57, 60, 64},
+                               {41, 53, 57, 60}, {48, 55, 60, 64}, {43, 55, 59, 62},
+                               {41, 53, 57, 60}, {43, 55, 59, 62}};
+  const std::vector<Note> call = {{0, 76}, {1.5f, 79}, {3, 76},  {4, 74},  {6, 71},     {7, 74},
+                                  {8, 72}, {9.5f, 76}, {11, 81}, {12, 79}, {13.5f, 77}, {15, 72}};
   const std::vector<Note> answer = {{0, 76}, {1.5f, 79}, {3, 84},  {4, 83},  {5.5f, 79}, {7, 74},
                                     {8, 81}, {9.5f, 77}, {11, 72}, {12, 74}, {14, 71}};
   Mix mix(0.6f);
@@ -127,7 +128,8 @@ Stereo LobbyMusic() {
 // Low and sparse, since footsteps and shots have to be heard over it.
 Stereo GameMusic() {
   constexpr int kBars = 16;
-  constexpr Chord kChords[] = {{50, 57, 62, 65}, {46, 53, 58, 62}, {53, 57, 60, 65}, {48, 55, 60, 64}};
+  constexpr Chord kChords[] = {
+      {50, 57, 62, 65}, {46, 53, 58, 62}, {53, 57, 60, 65}, {48, 55, 60, 64}};
   const std::vector<Note> theme = {{0, 69},  {3, 74},  {6, 72},  {8, 70},  {11, 65}, {14, 67},
                                    {16, 69}, {19, 72}, {22, 77}, {24, 76}, {27, 72}, {30, 67}};
   Mix mix(0.55f);

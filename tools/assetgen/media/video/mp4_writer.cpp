@@ -98,7 +98,8 @@ void WritePictures(Track& track, const Film& film) {
     frame->height = film.Height;
     frame->pts = index;
     Check(av_frame_get_buffer(frame.get(), 0), "allocate a picture");
-    const std::vector<uint8_t> pixels = film.Picture(static_cast<float>(index) / film.FramesPerSecond);
+    const std::vector<uint8_t> pixels =
+        film.Picture(static_cast<float>(index) / film.FramesPerSecond);
     const uint8_t* planes[4] = {pixels.data()};
     const int strides[4] = {4 * film.Width};
     sws_scale(converter.get(), planes, strides, 0, film.Height, frame->data, frame->linesize);
@@ -133,7 +134,8 @@ void WriteMp4(const std::filesystem::path& file, const Film& film) {
   const Owned<AVFormatContext> output(created);
   output->flags |= AVFMT_FLAG_BITEXACT;
 
-  Track pictures(output.get(), AV_CODEC_ID_H264, [&](auto& codec) { ConfigurePictures(codec, film); });
+  Track pictures(output.get(), AV_CODEC_ID_H264,
+                 [&](auto& codec) { ConfigurePictures(codec, film); });
   Track sound(output.get(), AV_CODEC_ID_AAC, ConfigureSound);
   Check(avio_open(&output->pb, file.c_str(), AVIO_FLAG_WRITE), "open its file");
   Check(avformat_write_header(output.get(), nullptr), "write the header");

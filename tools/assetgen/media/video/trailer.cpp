@@ -85,11 +85,13 @@ std::string Forest(float base, float size, int salt, const char* colour) {
 
 std::string Castle() {
   constexpr const char* kStone = "#33204f";
-  std::string svg = Fill("M-190 130L-105 30L-80 0H80L110 45L200 130zM-70 2v-42h10v7h10v-7h10v7h80"
-                         "v-7h10v7h10v-7h10v42z", kStone);
-  const std::string tower =
-      Fill("M-13 2v-82h-6l19 -44l19 44h-6v82zM-1 -120v-22h2v22z", kStone) +
-      Fill("M1 -142l19 5l-19 6z", "#ff6b6b") + Fill("M-3 -56v-10l3 -4l3 4v10z", "#ffd36e");
+  std::string svg = Fill(
+      "M-190 130L-105 30L-80 0H80L110 45L200 130zM-70 2v-42h10v7h10v-7h10v7h80"
+      "v-7h10v7h10v-7h10v42z",
+      kStone);
+  const std::string tower = Fill("M-13 2v-82h-6l19 -44l19 44h-6v82zM-1 -120v-22h2v22z", kStone) +
+                            Fill("M1 -142l19 5l-19 6z", "#ff6b6b") +
+                            Fill("M-3 -56v-10l3 -4l3 4v10z", "#ffd36e");
   svg += Moved(-66, 0, 0.75f, tower) + Moved(-24, 0, 1.15f, tower);
   svg += Moved(22, 0, 0.9f, tower) + Moved(66, 0, 0.68f, tower);
   return svg + Fill("M-8 0v-15l8 -8l8 8v15z", "#ffb84d");
@@ -100,7 +102,8 @@ std::string Dragon(float time) {
   const float beat = 38 * std::sin(6.5f * time) - 10;
   const std::string wing = fmt::format("M14 -2L8 {0}L-34 {1}L-20 {2}L-30 {3}L-14 0z", beat * 0.7f,
                                        beat * 1.2f, beat * 0.7f, beat * 0.5f);
-  const std::string body = "M-78 8L-46 3L-14 -5L16 -6L32 -15L30 -23L40 -17L54 -11L37 -8L20 5L-12 7L-46 7z";
+  const std::string body =
+      "M-78 8L-46 3L-14 -5L16 -6L32 -15L30 -23L40 -17L54 -11L37 -8L20 5L-12 7L-46 7z";
   return Moved(120 + 115 * time, 290 - 9 * time - beat * 0.1f, 0.85f,
                Fill(body, kHide) + Fill(wing, kHide));
 }
@@ -118,10 +121,15 @@ std::string Fireflies(float time) {
 
 // The letters are strokes in a box of 44 by 64, and rise into place one after another.
 std::string Title(float time) {
-  constexpr const char* kLetters[] = {
-      "M0 0H44M22 0V64",       "M2 -3V64M42 -3V64M2 32H42",        "M22 0L44 18V46L22 64L0 46V18z",
-      "M3 64V0H26L41 16L22 34L43 63", "M2 64V0L42 64V0",           "M0 -2L22 60L44 -2",
-      "M0 65L22 3L44 65M8 45H36",     "M5 -3V61H42",               "M42 0H4V61H42M4 30H34"};
+  constexpr const char* kLetters[] = {"M0 0H44M22 0V64",
+                                      "M2 -3V64M42 -3V64M2 32H42",
+                                      "M22 0L44 18V46L22 64L0 46V18z",
+                                      "M3 64V0H26L41 16L22 34L43 63",
+                                      "M2 64V0L42 64V0",
+                                      "M0 -2L22 60L44 -2",
+                                      "M0 65L22 3L44 65M8 45H36",
+                                      "M5 -3V61H42",
+                                      "M42 0H4V61H42M4 30H34"};
   constexpr const char* kStroke = R"(<path d="{}" fill="none" stroke="{}" stroke-width="{}"
     stroke-linejoin="round" stroke-linecap="round" opacity="{:.3f}"/>)";
   std::string svg;
@@ -132,7 +140,8 @@ std::string Title(float time) {
                      fmt::format(kStroke, kLetters[i], "#ffdf8e", 8, shown));
   }
   const float reach = 300 * Ease(kTitleTime + 0.5f, kTitleTime + 1.6f, time);
-  return svg + Fill(fmt::format("M{} 166L480 163L{} 166L480 169z", 480 - reach, 480 + reach), "#ffdf8e");
+  return svg +
+         Fill(fmt::format("M{} 166L480 163L{} 166L480 169z", 480 - reach, 480 + reach), "#ffdf8e");
 }
 
 std::string Scene(float time) {
@@ -146,7 +155,8 @@ std::string Scene(float time) {
          layer(0.4f, Moved(350, 372, 1, Castle())) + layer(0.55f, Forest(462, 0.7f, 2, "#2a1a47")) +
          layer(0.75f, Forest(505, 1.05f, 4, "#1c1335")) + Fireflies(time) +
          layer(1, Forest(560, 1.6f, 7, "#0e0b21")) + Title(time) +
-         fmt::format(R"(<rect width="960" height="540" opacity="{:.3f}"/></svg>)", 1 - Ease(0, 0.7f, time));
+         fmt::format(R"(<rect width="960" height="540" opacity="{:.3f}"/></svg>)",
+                     1 - Ease(0, 0.7f, time));
 }
 
 std::vector<uint8_t> Draw(float time) {
