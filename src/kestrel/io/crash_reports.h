@@ -1,26 +1,27 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "kestrel/scene/service.h"
+#include "kestrel/support/clock.h"
 
 namespace kestrel {
 
 struct CrashReport {
-  std::chrono::system_clock::time_point Time;
+  DateTime Time;     // UTC.
   std::string Text;  // The signal and the call stack.
   std::filesystem::path File;
 };
 
 // What earlier runs left behind when they crashed: one text file each.
-class CrashReports {
+class CrashReports final : public Service<CrashReports> {
  public:
-  // Without a folder nothing is kept.
-  explicit CrashReports(std::optional<std::filesystem::path> folder = std::nullopt);
+  // An engine without a data folder keeps none.
+  CrashReports();
 
-  // From now on a fatal signal leaves a report in the folder. Signals belong to the process, so
+  // From now on a fatal signal leaves a report behind. Signals belong to the process, so
   // this is for main() to call, once. Under the address sanitizer it leaves them to the sanitizer.
   void Watch() const;
 
@@ -29,7 +30,7 @@ class CrashReports {
   void Remove(const CrashReport& report) const;
 
  private:
-  std::optional<std::filesystem::path> _folder;
+  std::filesystem::path _folder;
 };
 
 }  // namespace kestrel

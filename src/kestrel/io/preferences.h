@@ -1,10 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "kestrel/scene/service.h"
 
 struct sqlite3;
 
@@ -13,10 +14,11 @@ namespace kestrel {
 // The key-value store that outlives a run. Every write is a transaction of its own, so there is no
 // need to flush, and a process killed at any moment leaves either the old value or the new one.
 // A key holds one value: a text, an integer or a float. Asking for another kind finds nothing.
-class Preferences {
+class Preferences final : public Service<Preferences> {
  public:
-  // Without a file the store lives in memory. A damaged file is renamed and a new one begun.
-  explicit Preferences(const std::optional<std::filesystem::path>& file = std::nullopt);
+  // Lives in the engine's data folder, or in memory when there is none. A damaged file is renamed
+  // and a new one begun.
+  Preferences();
 
   std::optional<std::string> FindString(std::string_view key) const;
   std::optional<int> FindInt(std::string_view key) const;

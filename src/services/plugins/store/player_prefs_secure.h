@@ -48,6 +48,6 @@ class PlayerPrefsSecure final : public IPlayerPrefsSecure {
 };
 
 // The store as the game uses it: signed with MD5 and the product's signing constant.
-std::shared_ptr<IPlayerPrefsSecure> MakePlayerPrefsSecure(std::string signingConstant);
+std::shared_ptr<IPlayerPrefsSecure> MakePlayerPrefsSecure();
 
 }  // namespace ringfall::services

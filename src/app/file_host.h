@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace ringfall::app {
+
+// The web side of our server, on threads of its own for as long as the object lives.
+//   GET /uc?id=ID  the file of that name in the folder: remote documents and offer pictures
+//   GET /time      nothing but the "Date" header, which every answer carries
+class FileHost {
+ public:
+  // Port 0 takes any free one. Throws when the address cannot be listened on.
+  FileHost(const std::string& host, int port, std::filesystem::path folder);
+  ~FileHost();
+
+  int Port() const { return _port; }
+
+ private:
+  std::unique_ptr<httplib::Server> _server;
+  int _port;
+  std::thread _listener;
+};
+
+}  // namespace ringfall::app
