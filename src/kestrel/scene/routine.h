@@ -24,10 +24,13 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     promise_type() = default;
+    // g++ 12 passes the object only to a parameter of exactly this form.
     template <class Self, class... Args>
-    requires std::derived_from<std::remove_cvref_t<Self>, Listener> promise_type(Self&& self,
-                                                                                 Args&&...)
-        : Owner(static_cast<const Listener&>(self).GetLifeline()) {}
+    promise_type(Self& self, Args&...) {
+      if constexpr (std::derived_from<std::remove_cvref_t<Self>, Listener>) {
+        Owner = self.GetLifeline();
+      }
+    }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -25,6 +25,13 @@ class Event {
     Add(Callback(owner, std::move(call)));
   }
 
+  // Does nothing when an equal listener is there already.
+  void AddOnce(Callback listener) {
+    if (!_listeners || std::ranges::find(*_listeners, listener) == _listeners->end()) {
+      Add(std::move(listener));
+    }
+  }
+
   // Removes the latest equal listener, if any.
   void Remove(const Callback& listener) {
     auto& listeners = Edit();
