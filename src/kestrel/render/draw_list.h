@@ -15,20 +15,11 @@ struct DrawVertex {
   Rgba8 Tint;  // Multiplies the texture.
 };
 
-// Screen pixels, y up.
-struct ClipRect {
-  bool operator==(const ClipRect&) const = default;
-
-  glm::vec2 Min;
-  glm::vec2 Max;
-};
-
 // What a run of triangles shares; each change of it costs a draw call.
 struct DrawState {
   bool operator==(const DrawState&) const = default;
 
   std::shared_ptr<const Texture> Source;  // None draws plain colour, which is cheaper.
-  std::optional<ClipRect> Clip;           // Only for lists in screen space.
 };
 
 // Flat, blended, two-sided triangles, drawn in the order added. Positions are screen pixels with

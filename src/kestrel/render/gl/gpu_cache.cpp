@@ -1,0 +1,105 @@
+#include "kestrel/render/gl/gpu_cache.h"
+
+#include <span>
+
+namespace kestrel::gl {
+namespace {
+
+struct Stream {
+  EAttribute Attribute;
+  int Components;
+  GLenum Type;
+  std::span<const std::byte> Bytes;
+};
+
+template <typename T>
+Stream StreamOf(EAttribute attribute, const std::vector<T>& values) {
+  const GLenum type = std::is_same_v<typename T::value_type, float> ? GL_FLOAT : GL_UNSIGNED_BYTE;
+  return {attribute, T::length(), type, std::as_bytes(std::span(values))};
+}
+
+void UploadVertices(const Mesh& mesh) {
+  const Stream streams[] = {StreamOf(kPosition, mesh.Positions), StreamOf(kNormal, mesh.Normals),
+                            StreamOf(kUv, mesh.Uvs),             StreamOf(kColor, mesh.Colors),
+                            StreamOf(kJoints, mesh.Joints),      StreamOf(kWeights, mesh.Weights)};
+  std::vector<std::byte> bytes;
+  for (const Stream& stream : streams) {
+    if (!stream.Bytes.empty()) {
+      PointAttribute(stream.Attribute, stream.Components, stream.Type, 0, bytes.size());
+      bytes.insert(bytes.end(), stream.Bytes.begin(), stream.Bytes.end());
+    }
+  }
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_STATIC_DRAW);
+}
+
+int CountInfluences(const Mesh& mesh) {
+  int most = 0;
+  for (const glm::u8vec4& weights : mesh.Weights) {
+    most = std::max(most, weights.z || weights.w ? 4 : weights.y ? 2 : 1);
+  }
+  return mesh.Rig ? most : 0;
+}
+
+void SetSampling(const Texture& texture) {
+  const GLint wrap = texture.Wrap() == ETextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint larger = texture.Filter() == ETextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+  // Blending two levels would double the cost of a pixel on the software renderer.
+  const GLint smaller =
+      texture.Filter() == ETextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : larger;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, larger);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smaller);
+}
+
+// Premultiplied, so that filtering does not bleed the colour of clear pixels into the edges.
+void UploadPixels(const Texture& texture) {
+  std::vector<Rgba8> pixels = texture.Pixels().Pixels;
+  for (Rgba8& pixel : pixels) {
+    if (const int alpha = pixel.a; alpha != 255) {
+      pixel = Rgba8(pixel.r * alpha / 255, pixel.g * alpha / 255, pixel.b * alpha / 255, alpha);
+    }
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels.data());
+  if (texture.Filter() == ETextureFilter::Mipmapped) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+}
+
+}  // namespace
+
+const GpuMesh& GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh) {
+  const auto [entry, isNew] = _meshes.try_emplace(mesh.get());
+  GpuMesh& copy = entry->second;
+  glBindVertexArray(copy.Layout);
+  if (isNew) {
+    copy.Source = mesh;
+    copy.Influences = CountInfluences(*mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, copy.Vertices);
+    UploadVertices(*mesh);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh->Indices) * sizeof(uint32_t),
+                 mesh->Indices.data(), GL_STATIC_DRAW);
+  }
+  return copy;
+}
+
+void GpuCache::Bind(const std::shared_ptr<const Texture>& texture) {
+  GpuTexture& copy = _textures[texture.get()];
+  glBindTexture(GL_TEXTURE_2D, copy.Name);
+  if (copy.Revision != texture->Revision()) {
+    copy.Source = texture;
+    copy.Revision = texture->Revision();
+    SetSampling(*texture);
+    UploadPixels(*texture);
+  }
+}
+
+void GpuCache::DropUnused() {
+  const auto unused = [](const auto& entry) { return entry.second.Source.expired(); };
+  std::erase_if(_meshes, unused);
+  std::erase_if(_textures, unused);
+}
+
+}  // namespace kestrel::gl

@@ -1,0 +1,105 @@
+#include "kestrel/render/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <stdexcept>
+
+namespace kestrel {
+namespace {
+
+constexpr glm::ivec2 kSmallestSize(640, 360);
+
+// The software renderer frees and takes megabytes each frame. Left alone, the allocator hands them
+// back to the system every time, which makes frames up to three times slower.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_TOP_PAD, 16 << 20);
+}
+
+// With no display SDL falls back to a driver that shows nothing.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+void AskForGles3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
+  KeepFreedMemory();
+  if (_offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
+  }
+  if (!_offscreen && FellBackToNoDisplay()) {
+    Fail("Cannot open a window: there is no display");
+  }
+  AskForGles3();
+  _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.Size.x, options.Size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+  if (!_context) {
+    Fail(fmt::format("Cannot start OpenGL ES 3.0: {}", SDL_GetError()));
+  }
+  if (!_offscreen) {
+    SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(options.VerticalSync ? 1 : 0);
+  }
+}
+
+Window::~Window() { Close(); }
+
+glm::ivec2 Window::Size() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+void Window::PollEvents(const std::function<void(const SDL_Event&)>& receive) {
+  for (SDL_Event event; !_offscreen && SDL_PollEvent(&event);) {
+    receive(event);
+  }
+}
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(_window, _context); }
+
+void Window::Present() {
+  if (_offscreen) {
+    glFinish();
+  } else {
+    SDL_GL_SwapWindow(_window);
+  }
+}
+
+void Window::Fail(const std::string& fault) {
+  Close();
+  throw std::runtime_error(fault);
+}
+
+void Window::Close() {
+  if (_context) {
+    SDL_GL_DeleteContext(_context);
+  }
+  if (_window) {
+    SDL_DestroyWindow(_window);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace kestrel
