@@ -52,6 +52,8 @@ struct ViewContent {
 };
 
 struct FrameContent {
+  float Aspect() const { return ScreenSize.x / ScreenSize.y; }
+
   glm::vec2 ScreenSize{1};
   Atmosphere Air;
   float Time = 0;  // Seconds; moves the clouds.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
@@ -61,8 +62,9 @@ struct Clip {
 // A glTF file in engine space. Nodes named "<name>_LOD1", "<name>_LOD2"... are left without a
 // shape: theirs become the simpler meshes of the sibling "<name>".
 struct Model {
-  // Reads a .glb or .gltf file. Throws, naming the file, when it is missing or damaged.
-  static std::shared_ptr<Model> Load(const std::filesystem::path& file);
+  static constexpr std::array kExtensions{".glb", ".gltf"};
+  // Throws, naming the file, when it is missing or damaged.
+  static std::shared_ptr<Model> LoadFile(const std::filesystem::path& file);
 
   // Each gives the first of that name, or none.
   const ModelNode* FindNode(std::string_view name) const;

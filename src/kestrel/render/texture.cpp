@@ -5,7 +5,7 @@ namespace kestrel {
 Texture::Texture(Picture picture, ETextureFilter filter, ETextureWrap wrap)
     : _picture(std::move(picture)), _filter(filter), _wrap(wrap) {}
 
-std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
   return std::make_shared<Texture>(LoadPicture(file), ETextureFilter::Mipmapped);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "kestrel/render/picture.h"
@@ -21,8 +22,9 @@ class Texture {
   explicit Texture(Picture picture, ETextureFilter filter = ETextureFilter::Linear,
                    ETextureWrap wrap = ETextureWrap::Clamp);
 
-  // Reads a PNG, JPEG or SVG file as a mipmapped texture. Throws, naming the file.
-  static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+  static constexpr std::array kExtensions{".png", ".svg", ".jpg"};
+  // Gives a mipmapped texture. Throws, naming the file.
+  static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
 
   int Width() const { return _picture.Width; }
   int Height() const { return _picture.Height; }

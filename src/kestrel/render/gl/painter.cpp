@@ -159,7 +159,7 @@ void Painter::PaintSky(const FrameContent& frame, const ViewContent& view) {
 
   const MeshPart& part = _clouds->Parts.front();
   const glm::mat4 drift = glm::rotate(glm::mat4(1), frame.Time * kCloudDrift, {0, 1, 0});
-  const glm::vec4 tint = glm::mix(ToVec4(frame.Air.SunColor), ToVec4(frame.Air.FogColor), 0.45f);
+  const glm::vec4 tint = glm::mix(frame.Air.SunColor, frame.Air.FogColor, 0.45f);
   PaintMesh({&_clouds, &part, part.Surface.get(), drift, {glm::vec3(tint) * 1.12f, 1}},
             {frame, view.SkyToClip});
   glDepthRangef(kForegroundDepth, 1);

@@ -36,10 +36,10 @@ void SetFog(ViewUniforms& uniforms, const Atmosphere& air, const ViewContent& vi
 }  // namespace
 
 ViewUniforms MakeViewUniforms(const Atmosphere& air, const ViewContent& view) {
-  const glm::vec4 sun = ToVec4(air.SunColor);
+  const glm::vec4 sun = air.SunColor;
   const glm::vec4 mood = glm::mix(glm::vec4(1), sun, kSunShareOfAmbient);
-  const glm::vec4 above = ToVec4(air.AmbientAbove) * mood;
-  const glm::vec4 below = ToVec4(air.AmbientBelow) * mood;
+  const glm::vec4 above = air.AmbientAbove * mood;
+  const glm::vec4 below = air.AmbientBelow * mood;
   ViewUniforms uniforms{
       .WorldToShadow = view.WorldToShadow.value_or(glm::mat4(1)),
       .Eye = {view.Eye, 1},
@@ -47,8 +47,8 @@ ViewUniforms MakeViewUniforms(const Atmosphere& air, const ViewContent& view) {
       .SunLight = {glm::vec3(sun) * kSunStrength, 1 / kSunStrength},
       .AmbientMiddle = (above + below) * 0.5f,
       .AmbientRise = (above - below) * 0.5f,
-      .Zenith = ToVec4(air.SkyColor),
-      .Horizon = ToVec4(air.FogColor),
+      .Zenith = air.SkyColor,
+      .Horizon = air.FogColor,
   };
   SetFog(uniforms, air, view);
   return uniforms;

@@ -161,7 +161,7 @@ class ModelReader {
 }  // namespace
 }  // namespace gltf
 
-std::shared_ptr<Model> Model::Load(const std::filesystem::path& file) {
+std::shared_ptr<Model> Model::LoadFile(const std::filesystem::path& file) {
   try {
     auto model = std::make_shared<Model>();
     model->Name = file.stem().string();
