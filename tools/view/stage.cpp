@@ -24,7 +24,9 @@ std::pair<std::string, std::string> Cut(const std::string& text, char separator)
   return {text.substr(0, at), at == text.npos ? "" : text.substr(at + 1)};
 }
 
-Vec3 ToVec3(const Staging::Point& point) { return {point[0], point[1], point[2]}; }
+Vec3 ToVec3(const Staging::Point& point) {
+  return {point[0], point[1], point[2]};
+}
 
 Animator& AddPosed(SceneObject& object, const std::string& description) {
   const auto [path, pose] = Cut(description, '@');

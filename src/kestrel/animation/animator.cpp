@@ -50,7 +50,9 @@ void Animator::SetFloat(std::string_view name, float value) {
   _parameters[_parameters.Find(name)] = std::isfinite(value) ? value : 0;
 }
 
-float Animator::LayerWeight(int layer) const { return _layers.at(layer).Weight; }
+float Animator::LayerWeight(int layer) const {
+  return _layers.at(layer).Weight;
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
   _layers.at(layer).Weight = Clamp01(weight);
@@ -69,14 +71,18 @@ const std::string& Animator::StateName(int layer) const {
   return _layers.at(layer).Current().Name();
 }
 
-float Animator::StateProgress(int layer) const { return _layers.at(layer).Progress(); }
+float Animator::StateProgress(int layer) const {
+  return _layers.at(layer).Progress();
+}
 
 void Animator::Rebind() {
   _parameters = _firstParameters;
   std::ranges::for_each(_layers, &LayerPlayer::Restart);
 }
 
-SceneObject& Animator::Bone(std::string_view name) const { return _instance->Node(name); }
+SceneObject& Animator::Bone(std::string_view name) const {
+  return _instance->Node(name);
+}
 
 void Animator::WhilePosed(const std::function<void()>& read) {
   ApplyClips();

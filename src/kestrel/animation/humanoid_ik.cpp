@@ -29,7 +29,9 @@ Arm ArmOf(const ModelInstance& humanoid, EHand hand) {
           humanoid.Object().ToWorldDirection({left ? -0.5f : 0.5f, -1, -0.3f})};
 }
 
-void Turn(SceneObject& bone, const Quat& turn) { bone.SetRotation(turn * bone.Rotation()); }
+void Turn(SceneObject& bone, const Quat& turn) {
+  bone.SetRotation(turn * bone.Rotation());
+}
 
 // Turns `bone` so that `tip`, which hangs on it, lies towards `target`.
 void Aim(SceneObject& bone, const SceneObject& tip, const Vec3& target) {

@@ -36,9 +36,9 @@ struct IkGoals {
 };
 
 // The nodes that the goals turn. A humanoid has all of them, and faces its object's +z.
-inline constexpr std::array<const char*, 8> kIkBones{
-    "Chest",    "Head",          "LeftUpperArm",  "LeftLowerArm",
-    "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand"};
+inline constexpr std::array<const char*, 8> kIkBones{"Chest",         "Head",     "LeftUpperArm",
+                                                     "LeftLowerArm",  "LeftHand", "RightUpperArm",
+                                                     "RightLowerArm", "RightHand"};
 
 // Turns the bones, by `weight` of what the goals ask. Throws when one is missing.
 void SolveIk(const ModelInstance& humanoid, const IkGoals& goals, float weight);

@@ -49,7 +49,9 @@ float LayerPlayer::IkShare() const {
   return share;
 }
 
-void LayerPlayer::Restart() { Enter({}); }
+void LayerPlayer::Restart() {
+  Enter({});
+}
 
 bool LayerPlayer::Play(std::string_view state, float fade, float progress) {
   const size_t index = std::ranges::find(_states, state, &StateMotion::Name) - _states.begin();

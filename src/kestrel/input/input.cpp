@@ -4,29 +4,34 @@
 
 namespace kestrel {
 
-void Input::Consume(Key key) {
+void Input::Consume(EKey key) {
   _wentDown.reset(Index(key));
   _typed.reset(Index(key));
 }
 
-std::optional<glm::vec2> Input::HoverPosition() const {
+void Input::ConsumeAll() {
+  _wentDown.reset();
+  _typed.reset();
+}
+
+std::optional<Vec2> Input::HoverPosition() const {
   return IsPointerCaptured() ? std::nullopt : _mousePosition;
 }
 
-void Input::PostTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
+void Input::PostTouch(int fingerId, ETouchPhase phase, Vec2 position) {
   _isDesktop = false;
   _mousePosition.reset();
   _tracker.Report(fingerId, phase, position);
 }
 
-void Input::PostKey(Key key, bool isDown) {
+void Input::PostKey(EKey key, bool isDown) {
   _isDesktop = true;
-  if (key != Key::None) {
+  if (key != EKey::None) {
     _pendingKeys.push_back({key, isDown});
   }
 }
 
-void Input::PostMouseMove(glm::vec2 position, glm::vec2 delta) {
+void Input::PostMouseMove(Vec2 position, Vec2 delta) {
   _isDesktop = true;
   if (IsPointerCaptured()) {
     _next.PointerDelta += delta;
@@ -34,37 +39,50 @@ void Input::PostMouseMove(glm::vec2 position, glm::vec2 delta) {
   }
   _mousePosition = position;
   if (_isMouseFingerDown) {
-    _tracker.Report(kMouseFinger, TouchPhase::Moved, position);
+    _tracker.Report(kMouseFinger, ETouchPhase::Moved, position);
   }
 }
 
-void Input::PostMouseButton(Key button, bool isDown, glm::vec2 position) {
+void Input::PostMouseButton(EKey button, bool isDown, Vec2 position) {
   if (!isDown || IsPointerCaptured()) {
     PostKey(button, isDown);
   }
-  if (button != Key::MouseLeft) {
+  if (button != EKey::MouseLeft) {
     return;
   }
   if (isDown && !IsPointerCaptured()) {
     _isMouseFingerDown = true;
     _mousePosition = position;
-    _tracker.Report(kMouseFinger, TouchPhase::Began, position);
+    _tracker.Report(kMouseFinger, ETouchPhase::Began, position);
   } else if (!isDown && std::exchange(_isMouseFingerDown, false)) {
-    _tracker.Report(kMouseFinger, TouchPhase::Ended, _mousePosition.value_or(position));
+    _tracker.Report(kMouseFinger, ETouchPhase::Ended, _mousePosition.value_or(position));
   }
 }
 
 void Input::PostFocus(bool hasFocus) {
   _hasFocus = hasFocus;
-  if (hasFocus) {
-    return;
+  if (!hasFocus) {
+    ReleaseEverything();
   }
+}
+
+void Input::OnPhase(EFramePhase phase, float deltaTime) {
+  if (phase == EFramePhase::Input) {
+    BeginFrame(deltaTime);
+  }
+}
+
+void Input::OnPause(bool /*isPaused*/) {
+  ReleaseEverything();
+}
+
+void Input::ReleaseEverything() {
   _tracker.CancelAll();
   _isMouseFingerDown = false;
   _mousePosition.reset();
   _pendingKeys.clear();
   for (size_t i = 0; i < _held.size(); ++i) {
-    _pendingKeys.push_back({static_cast<Key>(i), false});
+    _pendingKeys.push_back({static_cast<EKey>(i), false});
   }
 }
 

@@ -9,44 +9,44 @@
 namespace kestrel {
 namespace {
 
-constexpr std::pair<SDL_Scancode, Key> kNamedKeys[] = {
-    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
-    {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_LSHIFT, Key::Shift},  {SDL_SCANCODE_RSHIFT, Key::Shift},
-    {SDL_SCANCODE_LCTRL, Key::Control}, {SDL_SCANCODE_RCTRL, Key::Control},
-    {SDL_SCANCODE_LALT, Key::Alt},      {SDL_SCANCODE_RALT, Key::Alt},
-    {SDL_SCANCODE_F11, Key::F11},
+constexpr std::pair<SDL_Scancode, EKey> kNamedKeys[] = {
+    {SDL_SCANCODE_RETURN, EKey::Enter},  {SDL_SCANCODE_KP_ENTER, EKey::Enter},
+    {SDL_SCANCODE_ESCAPE, EKey::Escape}, {SDL_SCANCODE_AC_BACK, EKey::Escape},
+    {SDL_SCANCODE_TAB, EKey::Tab},       {SDL_SCANCODE_BACKSPACE, EKey::Backspace},
+    {SDL_SCANCODE_SPACE, EKey::Space},   {SDL_SCANCODE_DELETE, EKey::Delete},
+    {SDL_SCANCODE_HOME, EKey::Home},     {SDL_SCANCODE_END, EKey::End},
+    {SDL_SCANCODE_LEFT, EKey::Left},     {SDL_SCANCODE_RIGHT, EKey::Right},
+    {SDL_SCANCODE_UP, EKey::Up},         {SDL_SCANCODE_DOWN, EKey::Down},
+    {SDL_SCANCODE_LSHIFT, EKey::Shift},  {SDL_SCANCODE_RSHIFT, EKey::Shift},
+    {SDL_SCANCODE_LCTRL, EKey::Control}, {SDL_SCANCODE_RCTRL, EKey::Control},
+    {SDL_SCANCODE_LALT, EKey::Alt},      {SDL_SCANCODE_RALT, EKey::Alt},
+    {SDL_SCANCODE_F11, EKey::F11},
 };
 
-Key ToKey(SDL_Scancode code) {
+EKey ToKey(SDL_Scancode code) {
   // Letters and digits run in the same order in both lists.
   if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_0) {
-    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+    return static_cast<EKey>(static_cast<int>(EKey::A) + (code - SDL_SCANCODE_A));
   }
   for (const auto& [named, key] : kNamedKeys) {
     if (named == code) {
       return key;
     }
   }
-  return Key::None;
+  return EKey::None;
 }
 
 // `fraction` runs from the window's upper left corner, as SDL counts.
-glm::vec2 ToPixels(SDL_Window* window, glm::vec2 fraction) {
+Vec2 ToPixels(SDL_Window* window, Vec2 fraction) {
   glm::ivec2 pixels;
   SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-  return glm::vec2(fraction.x, 1 - fraction.y) * glm::vec2(pixels);
+  return Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels);
 }
 
-glm::vec2 MousePixels(SDL_Window* window, int x, int y) {
+Vec2 MousePixels(SDL_Window* window, int x, int y) {
   glm::ivec2 points;
   SDL_GetWindowSize(window, &points.x, &points.y);
-  return ToPixels(window, (glm::vec2(x, y) + 0.5f) / glm::vec2(glm::max(points, 1)));
+  return ToPixels(window, (Vec2(x, y) + 0.5f) / Vec2(glm::max(points, 1)));
 }
 
 void PostFinger(Input& input, const SDL_TouchFingerEvent& finger, SDL_Window* window) {
@@ -54,24 +54,23 @@ void PostFinger(Input& input, const SDL_TouchFingerEvent& finger, SDL_Window* wi
       finger.touchId == SDL_MOUSE_TOUCHID) {
     return;
   }
-  const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
-                           : finger.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                         : TouchPhase::Moved;
+  const ETouchPhase phase = finger.type == SDL_FINGERDOWN ? ETouchPhase::Began
+                            : finger.type == SDL_FINGERUP ? ETouchPhase::Ended
+                                                          : ETouchPhase::Moved;
   const auto id = static_cast<int>(static_cast<Uint64>(finger.fingerId) % Input::kMouseFinger);
   input.PostTouch(id, phase, ToPixels(window, {finger.x, finger.y}));
 }
 
 void PostMouseMove(Input& input, const SDL_MouseMotionEvent& motion, SDL_Window* window) {
   if (motion.which != SDL_TOUCH_MOUSEID) {
-    input.PostMouseMove(MousePixels(window, motion.x, motion.y),
-                        glm::vec2(motion.xrel, -motion.yrel));
+    input.PostMouseMove(MousePixels(window, motion.x, motion.y), Vec2(motion.xrel, -motion.yrel));
   }
 }
 
 void PostMouseButton(Input& input, const SDL_MouseButtonEvent& button, SDL_Window* window) {
   const bool isLeft = button.button == SDL_BUTTON_LEFT;
   if (button.which != SDL_TOUCH_MOUSEID && (isLeft || button.button == SDL_BUTTON_RIGHT)) {
-    input.PostMouseButton(isLeft ? Key::MouseLeft : Key::MouseRight, button.state == SDL_PRESSED,
+    input.PostMouseButton(isLeft ? EKey::MouseLeft : EKey::MouseRight, button.state == SDL_PRESSED,
                           MousePixels(window, button.x, button.y));
   }
 }

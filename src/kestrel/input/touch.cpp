@@ -1,7 +1,6 @@
 #include "kestrel/input/touch.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 #include <utility>
 
 namespace kestrel {
@@ -14,14 +13,14 @@ constexpr float kTapPixels = 40;
 
 }  // namespace
 
-void TouchTracker::Report(int fingerId, TouchPhase phase, glm::vec2 position) {
+void TouchTracker::Report(int fingerId, ETouchPhase phase, Vec2 position) {
   _pending.push_back({fingerId, phase, position});
 }
 
 void TouchTracker::CancelAll() {
   _pending.clear();
   for (const Touch& touch : _touches) {
-    Report(touch.FingerId, TouchPhase::Canceled, touch.Position);
+    Report(touch.FingerId, ETouchPhase::Canceled, touch.Position);
   }
 }
 
@@ -43,7 +42,7 @@ void TouchTracker::RetireFinished() {
       _touches.erase(_touches.begin() + i);
       _histories.erase(_histories.begin() + i);
     } else {
-      _touches[i].Phase = TouchPhase::Stationary;
+      _touches[i].Phase = ETouchPhase::Stationary;
       _touches[i].Delta = {};
     }
   }
@@ -52,19 +51,19 @@ void TouchTracker::RetireFinished() {
 bool TouchTracker::Apply(const Sample& sample) {
   const auto touch = std::ranges::find(_touches, sample.FingerId, &Touch::FingerId);
   if (touch == _touches.end()) {
-    if (sample.Phase == TouchPhase::Began) {
+    if (sample.Phase == ETouchPhase::Began) {
       Begin(sample);
     }
     return true;
   }
-  if (touch->Phase == TouchPhase::Began || touch->IsOver()) {
+  if (touch->Phase == ETouchPhase::Began || touch->IsOver()) {
     return false;
   }
   History& history = _histories[touch - _touches.begin()];
   if (history.SampledAt < _now) {
     touch->SampleInterval = static_cast<float>(_now - std::exchange(history.SampledAt, _now));
   }
-  touch->Phase = sample.Phase == TouchPhase::Began ? TouchPhase::Moved : sample.Phase;
+  touch->Phase = sample.Phase == ETouchPhase::Began ? ETouchPhase::Moved : sample.Phase;
   touch->Delta += sample.Position - touch->Position;
   touch->Position = sample.Position;
   RememberTap(*touch, history);
@@ -85,7 +84,7 @@ void TouchTracker::Begin(const Sample& sample) {
 }
 
 void TouchTracker::RememberTap(const Touch& touch, const History& history) {
-  if (touch.Phase == TouchPhase::Ended && _now - history.BeganAt <= kTapSeconds &&
+  if (touch.Phase == ETouchPhase::Ended && _now - history.BeganAt <= kTapSeconds &&
       glm::distance(touch.Position, history.Origin) <= kTapPixels) {
     _recentTaps.push_back({_now, touch.Position, touch.TapCount});
   }

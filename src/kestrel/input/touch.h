@@ -1,27 +1,27 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <span>
 #include <vector>
+#include "kestrel/support/math.h"
 
 namespace kestrel {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class ETouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // One finger as it is in this frame.
 struct Touch {
   int FingerId = 0;
-  TouchPhase Phase = TouchPhase::Began;
+  ETouchPhase Phase = ETouchPhase::Began;
   // Screen pixels from the lower left corner.
-  glm::vec2 Position{};
+  Vec2 Position{};
   // Pixels moved since the previous frame.
-  glm::vec2 Delta{};
+  Vec2 Delta{};
   // Seconds between the finger's last two samples.
   float SampleInterval = 0;
   // 2 for the second of two quick taps on one spot, and so on.
   int TapCount = 1;
 
-  bool IsOver() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
+  bool IsOver() const { return Phase == ETouchPhase::Ended || Phase == ETouchPhase::Canceled; }
 };
 
 // Turns finger reports, which arrive at any time, into one list of touches per frame. Every touch
@@ -29,7 +29,7 @@ struct Touch {
 class TouchTracker {
  public:
   // `phase` is Began, Moved, Ended or Canceled.
-  void Report(int fingerId, TouchPhase phase, glm::vec2 position);
+  void Report(int fingerId, ETouchPhase phase, Vec2 position);
   void CancelAll();
   void Advance(float seconds);
   std::span<const Touch> Touches() const { return _touches; }
@@ -37,17 +37,17 @@ class TouchTracker {
  private:
   struct Sample {
     int FingerId;
-    TouchPhase Phase;
-    glm::vec2 Position;
+    ETouchPhase Phase;
+    Vec2 Position;
   };
   struct History {
     double BeganAt;
     double SampledAt;
-    glm::vec2 Origin;
+    Vec2 Origin;
   };
   struct Tap {
     double EndedAt;
-    glm::vec2 Position;
+    Vec2 Position;
     int Count;
   };
 

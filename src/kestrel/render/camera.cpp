@@ -11,22 +11,32 @@ namespace {
 
 constexpr float kSmallestDepth = 1e-3f;
 
-Vec2 ScreenSize() { return Renderer::Current().ScreenSize(); }
+Vec2 ScreenSize() {
+  return Renderer::Current().ScreenSize();
+}
 
-float ScreenAspect() { return ScreenSize().x / ScreenSize().y; }
+float ScreenAspect() {
+  return ScreenSize().x / ScreenSize().y;
+}
 
 }  // namespace
 
-Camera& Camera::Main() { return *Handle<Camera>(FindMain()); }
+Camera& Camera::Main() {
+  return *Handle<Camera>(FindMain());
+}
 
 Camera* Camera::FindMain() {
   const auto& cameras = Running<Camera>::All();
   return cameras.empty() ? nullptr : *std::ranges::min_element(cameras, {}, &Camera::Order);
 }
 
-void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 1.f, 179.f); }
+void Camera::SetFieldOfView(float degrees) {
+  _fieldOfView = std::clamp(degrees, 1.f, 179.f);
+}
 
-void Camera::SetNearClip(float metres) { _nearClip = std::max(metres, kSmallestDepth); }
+void Camera::SetNearClip(float metres) {
+  _nearClip = std::max(metres, kSmallestDepth);
+}
 
 Vec3 Camera::WorldToViewport(const Vec3& point) const {
   const Vec3 local = Object().ToLocalDirection(point - Object().Position());
@@ -49,7 +59,9 @@ Ray Camera::ViewportToRay(const Vec2& point) const {
   return {ViewportToWorld({point, _nearClip}), Object().ToWorldDirection(direction)};
 }
 
-Ray Camera::ScreenToRay(const Vec2& point) const { return ViewportToRay(point / ScreenSize()); }
+Ray Camera::ScreenToRay(const Vec2& point) const {
+  return ViewportToRay(point / ScreenSize());
+}
 
 Mat4 Camera::WorldToView() const {
   return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
@@ -62,9 +74,13 @@ Mat4 Camera::Projection(float aspect, float nearClip, float farClip) const {
                           : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
 
-void Camera::OnEnable() { Running<Camera>::Add(this); }
+void Camera::OnEnable() {
+  Running<Camera>::Add(this);
+}
 
-void Camera::OnDisable() { Running<Camera>::Remove(this); }
+void Camera::OnDisable() {
+  Running<Camera>::Remove(this);
+}
 
 Vec2 Camera::HalfSizeAt(float distance, float aspect) const {
   return Vec2(aspect, 1) *

@@ -20,7 +20,8 @@ MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, Handle<ModelInstanc
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
   decltype(_bones) bones;
   for (const Mesh* level = mesh.get(); level; level = level->Simpler.get()) {
-    if (const Skin* skin = level->Rig.get(); skin && (bones.empty() || bones.back().first != skin)) {
+    if (const Skin* skin = level->Rig.get();
+        skin && (bones.empty() || bones.back().first != skin)) {
       bones.emplace_back(skin, FindBones(*skin));
     }
   }
@@ -43,9 +44,13 @@ const MeshRenderer::Bones& MeshRenderer::BonesOf(const Skin& skin) const {
   return std::ranges::find(_bones, &skin, &std::pair<const Skin*, Bones>::first)->second;
 }
 
-void MeshRenderer::OnEnable() { Running<MeshRenderer>::Add(this); }
+void MeshRenderer::OnEnable() {
+  Running<MeshRenderer>::Add(this);
+}
 
-void MeshRenderer::OnDisable() { Running<MeshRenderer>::Remove(this); }
+void MeshRenderer::OnDisable() {
+  Running<MeshRenderer>::Remove(this);
+}
 
 MeshRenderer::Bones MeshRenderer::FindBones(const Skin& skin) const {
   Bones bones;

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kLargestSizeFactor = 4;
 
-EDisplay Display() { return Engine::Current().Options().Display; }
+EDisplay Display() {
+  return Engine::Current().Options().Display;
+}
 
 // In drawing order, without those that a later one covers.
 std::vector<Camera*> VisibleCameras() {

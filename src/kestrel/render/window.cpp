@@ -63,7 +63,9 @@ Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
   }
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+  Close();
+}
 
 glm::ivec2 Window::Size() const {
   glm::ivec2 size;
@@ -77,7 +79,9 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& receive) {
   }
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(_window, _context); }
+void Window::MakeCurrent() {
+  SDL_GL_MakeCurrent(_window, _context);
+}
 
 void Window::Present() {
   if (_offscreen) {

@@ -19,9 +19,12 @@ Stream StreamOf(EAttribute attribute, const std::vector<T>& values) {
 }
 
 void UploadVertices(const Mesh& mesh) {
-  const Stream streams[] = {StreamOf(kPosition, mesh.Positions), StreamOf(kNormal, mesh.Normals),
-                            StreamOf(kUv, mesh.Uvs),             StreamOf(kColor, mesh.Colors),
-                            StreamOf(kJoints, mesh.Joints),      StreamOf(kWeights, mesh.Weights)};
+  const Stream streams[] = {StreamOf(kPosition, mesh.Positions),
+                            StreamOf(kNormal, mesh.Normals),
+                            StreamOf(kUv, mesh.Uvs),
+                            StreamOf(kColor, mesh.Colors),
+                            StreamOf(kJoints, mesh.Joints),
+                            StreamOf(kWeights, mesh.Weights)};
   std::vector<std::byte> bytes;
   for (const Stream& stream : streams) {
     if (!stream.Bytes.empty()) {

@@ -12,7 +12,9 @@ namespace {
 constexpr float kForegroundDepth = 0.05f;
 constexpr float kCloudDrift = 0.002f;  // Radians a second.
 
-bool HasExponentialFog(const Atmosphere& air) { return air.Fog && air.FogMode != EFogMode::Linear; }
+bool HasExponentialFog(const Atmosphere& air) {
+  return air.Fog && air.FogMode != EFogMode::Linear;
+}
 
 void Clear(const std::optional<glm::vec4>& color) {
   if (color) {

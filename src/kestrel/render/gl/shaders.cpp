@@ -22,12 +22,15 @@ constexpr Stages kStages[] = {{sources::kMeshVertex, sources::kMeshFragment},
                               {sources::kFlatVertex, sources::kFlatFragment}};
 
 std::string Preamble(const ShaderKey& key) {
-  const std::pair<const char*, int> defines[] = {
-      {"MAX_JOINTS", Skin::kMaxJoints}, {"INFLUENCES", key.Influences},
-      {"TEXTURED", key.Textured},       {"SMOOTH", key.Smooth},
-      {"LIT", key.Lit},                 {"SHADOWED", key.Shadowed},
-      {"FOGGED", key.Fogged},           {"EXPONENTIAL_FOG", key.ExponentialFog},
-      {"DEPTH_ONLY", key.DepthOnly}};
+  const std::pair<const char*, int> defines[] = {{"MAX_JOINTS", Skin::kMaxJoints},
+                                                 {"INFLUENCES", key.Influences},
+                                                 {"TEXTURED", key.Textured},
+                                                 {"SMOOTH", key.Smooth},
+                                                 {"LIT", key.Lit},
+                                                 {"SHADOWED", key.Shadowed},
+                                                 {"FOGGED", key.Fogged},
+                                                 {"EXPONENTIAL_FOG", key.ExponentialFog},
+                                                 {"DEPTH_ONLY", key.DepthOnly}};
   std::string text = "#version 300 es\n";
   for (const auto& [name, value] : defines) {
     text += fmt::format("#define {} {}\n", name, value);
