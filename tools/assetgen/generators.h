@@ -6,6 +6,8 @@
 // so they share no state. docs/assets.md lists what they write.
 namespace assetgen {
 
+void GenerateCharacters(const Output& output);
+void GenerateWeapons(const Output& output);
 void GenerateProps(const Output& output);
 
 struct Generator {
@@ -14,6 +16,8 @@ struct Generator {
 };
 
 inline constexpr Generator kGenerators[] = {
+    {"characters", GenerateCharacters},
+    {"weapons", GenerateWeapons},
     {"props", GenerateProps},
 };
 

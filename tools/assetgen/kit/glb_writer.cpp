@@ -50,6 +50,9 @@ class GlbWriter {
     if (!model.Bones.empty()) {
       AddSkin(model.Bones);
     }
+    for (const Material& material : model.SpareMaterials) {
+      AddMaterial(material);
+    }
     for (const Clip& clip : model.Clips) {
       AddClip(clip);
     }

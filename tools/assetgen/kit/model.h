@@ -79,6 +79,8 @@ struct Model {
   // The names of the nodes that skinned surfaces follow, bound as they stand in the tree.
   std::vector<std::string> Bones;
   std::vector<Clip> Clips;
+  // Written although no surface here uses them, for the game to put on other models.
+  std::vector<Material> SpareMaterials;
 };
 
 // The bytes of a standard, right-handed .glb file: x is mirrored on the way.
