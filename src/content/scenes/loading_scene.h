@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ringfall::content {
+
+void RegisterLoadingScene();
+
+}  // namespace ringfall::content

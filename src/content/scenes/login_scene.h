@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ringfall::content {
+
+void RegisterLoginScene();
+
+}  // namespace ringfall::content

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/infrastructures/infrastructure_template.h"
+
+namespace ringfall::core {
+
+// The views of the `Login` scene.
+struct LoginSoloBehaviorStorage final : Component {};
+
+// Connects to the best region, then opens the hub.
+class LoginInfrastructure final : public InfrastructureTemplate {
+ public:
+  using InfrastructureTemplate::InfrastructureTemplate;
+
+  void Initialization() override;
+};
+
+}  // namespace ringfall::core
