@@ -117,7 +117,8 @@ bool Client::SendState(ObjectId id, ObjectState state) {
 
 bool Client::Call(ObjectId id, std::string method, Values arguments, EReceivers receivers) {
   return _room && _room->OwnsObject(id) && TrySend([&] {
-           _link->Send(request::Call{id.Serial, receivers, std::move(method), std::move(arguments)});
+           _link->Send(
+               request::Call{id.Serial, receivers, std::move(method), std::move(arguments)});
          });
 }
 

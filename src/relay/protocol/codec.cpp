@@ -12,7 +12,9 @@ constexpr size_t kMaxMapEntries = 256;
 constexpr size_t kTypicalMessageBytes = 128;
 
 template <class T>
-concept HasFields = requires(T& message) { T::Fields(message); };
+concept HasFields = requires(T& message) {
+  T::Fields(message);
+};
 
 template <std::floating_point T>
 using BitsOf = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
@@ -202,13 +204,23 @@ Message DecodeWithin(ByteView bytes, size_t limit) {
 
 }  // namespace
 
-Bytes Encode(const Request& request) { return EncodeWithin(request, kMaxRequestBytes); }
-Bytes Encode(const Notice& notice) { return EncodeWithin(notice, kMaxNoticeBytes); }
+Bytes Encode(const Request& request) {
+  return EncodeWithin(request, kMaxRequestBytes);
+}
+Bytes Encode(const Notice& notice) {
+  return EncodeWithin(notice, kMaxNoticeBytes);
+}
 
-Request DecodeRequest(ByteView bytes) { return DecodeWithin<Request>(bytes, kMaxRequestBytes); }
-Notice DecodeNotice(ByteView bytes) { return DecodeWithin<Notice>(bytes, kMaxNoticeBytes); }
+Request DecodeRequest(ByteView bytes) {
+  return DecodeWithin<Request>(bytes, kMaxRequestBytes);
+}
+Notice DecodeNotice(ByteView bytes) {
+  return DecodeWithin<Notice>(bytes, kMaxNoticeBytes);
+}
 
-size_t EncodedSize(const Value& value) { return EncodeWithin(value, kMaxNoticeBytes).size(); }
+size_t EncodedSize(const Value& value) {
+  return EncodeWithin(value, kMaxNoticeBytes).size();
+}
 
 void CheckPropertySizes(const Properties& properties) {
   for (const auto& [key, value] : properties) {

@@ -73,6 +73,8 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
-bool Value::operator==(const Value& other) const { return _content == other._content; }
+bool Value::operator==(const Value& other) const {
+  return _content == other._content;
+}
 
 }  // namespace relay

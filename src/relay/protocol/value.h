@@ -64,9 +64,8 @@ struct RecordArray {
 class Value {
  public:
   // The order of the alternatives gives their tags on the wire.
-  using Variant =
-      std::variant<std::monostate, bool, int, float, double, std::string, glm::vec2, glm::vec3,
-                   std::vector<int>, Table, Record, RecordArray>;
+  using Variant = std::variant<std::monostate, bool, int, float, double, std::string, glm::vec2,
+                               glm::vec3, std::vector<int>, Table, Record, RecordArray>;
 
   Value();
   Value(std::nullptr_t);

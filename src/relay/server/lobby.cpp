@@ -10,7 +10,9 @@ void Lobby::AddVisitor(PeerId peer) {
   _outbox.Send(peer, MakeListing());
 }
 
-void Lobby::RemoveVisitor(PeerId peer) { std::erase(_visitors, peer); }
+void Lobby::RemoveVisitor(PeerId peer) {
+  std::erase(_visitors, peer);
+}
 
 Room& Lobby::CreateRoom(std::string name, RoomOptions options) {
   return _rooms.emplace_back(_outbox, std::move(name), std::move(options));

@@ -22,6 +22,8 @@ std::optional<Address> Address::Parse(std::string_view text) {
   return address;
 }
 
-std::string Address::ToString() const { return fmt::format("{}:{}", Host, Port); }
+std::string Address::ToString() const {
+  return fmt::format("{}:{}", Host, Port);
+}
 
 }  // namespace relay

@@ -133,7 +133,9 @@ class MemoryNetwork::Listener final : public IListener {
   std::map<PeerId, std::shared_ptr<Link>> _links;
 };
 
-Millis MemoryNetwork::Now() const { return std::chrono::duration_cast<Millis>(_now); }
+Millis MemoryNetwork::Now() const {
+  return std::chrono::duration_cast<Millis>(_now);
+}
 
 void MemoryNetwork::Advance(std::chrono::microseconds time) {
   _now += time;

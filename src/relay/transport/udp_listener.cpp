@@ -17,7 +17,9 @@ constexpr int kMaxRounds = 64;
 // Room for the server to tell a peer that its host has too many connections.
 constexpr size_t kSparePeersPerHost = 8;
 
-size_t SlotOf(PeerId peer) { return peer & ((1 << kSlotBits) - 1); }
+size_t SlotOf(PeerId peer) {
+  return peer & ((1 << kSlotBits) - 1);
+}
 
 }  // namespace
 
@@ -92,7 +94,9 @@ void UdpListener::Send(std::span<const PeerId> peers, ByteView message, EDeliver
   SendToPeers(_receivers, message, delivery);
 }
 
-void UdpListener::Flush() { enet_host_flush(_host.get()); }
+void UdpListener::Flush() {
+  enet_host_flush(_host.get());
+}
 
 void UdpListener::Close(PeerId id) {
   if (ENetPeer* peer = Find(id)) {

@@ -137,7 +137,9 @@ class UdpConnection final : public IConnection {
 
 }  // namespace
 
-Millis UdpNetwork::Now() const { return SteadyNow(); }
+Millis UdpNetwork::Now() const {
+  return SteadyNow();
+}
 
 std::unique_ptr<IConnection> UdpNetwork::Connect(const Address& address, Millis lossTimeout) {
   std::erase_if(_pumps, [](const std::future<void>& pump) {

@@ -4,12 +4,20 @@
 
 namespace ringfall::services {
 
-double NetworkClient::ServerTime() { return ToSeconds(Relay().Time()); }
+double NetworkClient::ServerTime() {
+  return ToSeconds(Relay().Time());
+}
 
-int NetworkClient::Ping() { return static_cast<int>(Relay().Ping().count()); }
+int NetworkClient::Ping() {
+  return static_cast<int>(Relay().Ping().count());
+}
 
-void NetworkClient::GoOffline() { Relay().SetOfflineMode(true); }
+void NetworkClient::GoOffline() {
+  Relay().SetOfflineMode(true);
+}
 
-bool NetworkClient::IsOffline() { return Relay().IsOffline(); }
+bool NetworkClient::IsOffline() {
+  return Relay().IsOffline();
+}
 
 }  // namespace ringfall::services

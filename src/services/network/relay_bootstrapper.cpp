@@ -63,13 +63,12 @@ void RelayBootstrapper::Bind() {
 }
 
 void RelayBootstrapper::Inject(Container& sceneContainer) const {
-  sceneContainer.CopyFrom<INetworkConnector, INetworkDiconnectObserver,
-                          INetworkRoomCreator<EGameMode>, INetworkRoomsProvider,
-                          INetworkRoomJoiner<EGameMode>, INetworkObjectEventProvider,
-                          INetworkPingProvider<CloudRegionCode>, INetworkProperties,
-                          INetworkEventSystem, INetworkObjectCreator,
-                          INetworkRoomDataProvider<EGameMode>, INetworkTimeProvider,
-                          INetworkMatchmaking<EGameMode>>(*_container);
+  sceneContainer
+      .CopyFrom<INetworkConnector, INetworkDiconnectObserver, INetworkRoomCreator<EGameMode>,
+                INetworkRoomsProvider, INetworkRoomJoiner<EGameMode>, INetworkObjectEventProvider,
+                INetworkPingProvider<CloudRegionCode>, INetworkProperties, INetworkEventSystem,
+                INetworkObjectCreator, INetworkRoomDataProvider<EGameMode>, INetworkTimeProvider,
+                INetworkMatchmaking<EGameMode>>(*_container);
 }
 
 void RelayBootstrapper::Dispose() {

@@ -53,7 +53,9 @@ void RelayClient::OnPhase(EFramePhase phase, float) {
   }
 }
 
-void RelayClient::OnPause(bool isPaused) { _client.SetInBackground(isPaused); }
+void RelayClient::OnPause(bool isPaused) {
+  _client.SetInBackground(isPaused);
+}
 
 void WriteRelayLog(relay::ELogLevel level, const std::string& line) {
   if (level == relay::ELogLevel::Error) {

@@ -44,10 +44,14 @@ class RelayClient final : public Service<RelayClient> {
   relay::Client _client;
 };
 
-inline relay::Client& Relay() { return RelayClient::Current().Client(); }
+inline relay::Client& Relay() {
+  return RelayClient::Current().Client();
+}
 
 // From milliseconds of the room's clock.
-inline double ToSeconds(uint32_t time) { return time / 1000.0; }
+inline double ToSeconds(uint32_t time) {
+  return time / 1000.0;
+}
 
 // Writes a line of a relay client or server into the current engine's log.
 void WriteRelayLog(relay::ELogLevel level, const std::string& line);

@@ -25,9 +25,13 @@ relay::ELogLevel ToLogLevel(ERelayLogLevel level) {
 
 RelayConnector::RelayConnector(RelayService& host) : _host(host) {}
 
-bool RelayConnector::JoinedInLobby() const { return Relay().State() == EClientState::JoinedLobby; }
+bool RelayConnector::JoinedInLobby() const {
+  return Relay().State() == EClientState::JoinedLobby;
+}
 
-bool RelayConnector::JoinedInRoom() const { return Relay().State() == EClientState::Joined; }
+bool RelayConnector::JoinedInRoom() const {
+  return Relay().State() == EClientState::Joined;
+}
 
 std::optional<std::string> RelayConnector::RoomName() const {
   const relay::JoinedRoom* room = Relay().Room();
@@ -72,9 +76,13 @@ void RelayConnector::LeaveAndJoinLobby(const std::string& lobbyName, Delegate<> 
   ConnectPeerStateAction(EClientState::ConnectedToMaster, joinLobby, onFailConnect);
 }
 
-void RelayConnector::SetMessageQueueRunningState(bool state) { Relay().SetQueueRunning(state); }
+void RelayConnector::SetMessageQueueRunningState(bool state) {
+  Relay().SetQueueRunning(state);
+}
 
-void RelayConnector::Disconnect() { Relay().Disconnect(); }
+void RelayConnector::Disconnect() {
+  Relay().Disconnect();
+}
 
 void RelayConnector::ConnectPeerStateAction(EClientState state, Delegate<> callback,
                                             Delegate<> failCallback) {

@@ -20,7 +20,9 @@ void RelayPingProvider::GetPings(std::vector<CloudRegionCode> regions,
   _lastRoutine = _host->StartRoutine(GetPingServers(std::move(regions), timeOut));
 }
 
-int RelayPingProvider::GetPing() const { return NetworkClient::Ping(); }
+int RelayPingProvider::GetPing() const {
+  return NetworkClient::Ping();
+}
 
 void RelayPingProvider::Dispose() {
   _getPingCallbacks = nullptr;

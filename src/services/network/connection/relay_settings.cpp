@@ -9,7 +9,9 @@
 namespace ringfall::services {
 namespace {
 
-std::string ReadText(const Json& value) { return value.IsString() ? value.AsString() : ""; }
+std::string ReadText(const Json& value) {
+  return value.IsString() ? value.AsString() : "";
+}
 
 float ReadNumber(const Json& value) {
   const auto number = value.IsString() ? ParseFloat(value.AsString()) : value.AsFloat();

@@ -18,7 +18,9 @@ RelayEventSystem::RelayEventSystem() {
   });
 }
 
-bool RelayEventSystem::LocalPlayerIsMaster() const { return Relay().IsMaster(); }
+bool RelayEventSystem::LocalPlayerIsMaster() const {
+  return Relay().IsMaster();
+}
 
 int RelayEventSystem::MasterId() const {
   const relay::JoinedRoom* room = Relay().Room();

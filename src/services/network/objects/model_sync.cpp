@@ -10,7 +10,9 @@ void RelayModelSync::AddHandler(const SyncHandler& handler) {
   }
 }
 
-void RelayModelSync::RemoveHanlder(const SyncHandler& handler) { std::erase(_handlers, handler); }
+void RelayModelSync::RemoveHanlder(const SyncHandler& handler) {
+  std::erase(_handlers, handler);
+}
 
 NetworkValues RelayModelSync::Write() const {
   NetworkValues values(_handlers.size());

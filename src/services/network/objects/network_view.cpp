@@ -12,9 +12,13 @@ constexpr float kTurnSharpness = 15;
 
 }  // namespace
 
-NetworkView& NetworkView::Of(SceneObject& object) { return object.GetOrAdd<NetworkView>(); }
+NetworkView& NetworkView::Of(SceneObject& object) {
+  return object.GetOrAdd<NetworkView>();
+}
 
-void NetworkView::Observe(RelayModelSync& modelSync) { _observed = modelSync; }
+void NetworkView::Observe(RelayModelSync& modelSync) {
+  _observed = modelSync;
+}
 
 void NetworkView::RPC(const std::string& name, ERPCTargets targets, NetworkValues parameters) {
   using enum relay::EReceivers;

@@ -4,7 +4,9 @@
 
 namespace ringfall::services {
 
-bool RelayProperties::LocalPlayerIsMaster() const { return Relay().IsMaster(); }
+bool RelayProperties::LocalPlayerIsMaster() const {
+  return Relay().IsMaster();
+}
 
 void RelayProperties::SubscribeChangeProperty(const std::string& propName, Delegate<> onChange) {
   _onChangePropertySubscribes[propName].push_back(std::move(onChange));

@@ -37,6 +37,8 @@ void RelayPlayerProperties::ClearProperties() {
   }
 }
 
-int RelayPlayerProperties::OwnerNumber() const { return NetworkView::Of(Object()).OwnerNumber(); }
+int RelayPlayerProperties::OwnerNumber() const {
+  return NetworkView::Of(Object()).OwnerNumber();
+}
 
 }  // namespace ringfall::services

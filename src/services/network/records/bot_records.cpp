@@ -55,7 +55,9 @@ std::optional<Record> Unpack(ByteView bytes, Build build) {
 }
 
 // A position takes one word for x and y, and half of another for z.
-uint32_t XAndY(const Vec3& position) { return ToInt32(position.x, position.y); }
+uint32_t XAndY(const Vec3& position) {
+  return ToInt32(position.x, position.y);
+}
 uint32_t ZAndId(const Vec3& position, int id) {
   return ToInt16(position.z) << 16 | SerializeID(id, 0);
 }
@@ -63,7 +65,9 @@ Vec3 PositionOf(uint32_t xAndY, uint32_t z) {
   return {ToFloat(xAndY >> 16), ToFloat(xAndY), ToFloat(z)};
 }
 
-size_t DieLength(size_t assists) { return RelayDieBotData::BaseLength + 4 * ((assists + 1) / 2); }
+size_t DieLength(size_t assists) {
+  return RelayDieBotData::BaseLength + 4 * ((assists + 1) / 2);
+}
 
 }  // namespace
 
@@ -221,7 +225,8 @@ Bytes RelayWeaponBotData::Serialize() const {
 
 std::optional<RelayWeaponBotData> RelayWeaponBotData::Deserialize(ByteView bytes) {
   return Unpack<RelayWeaponBotData>(bytes, [](uint32_t word) {
-    return RelayWeaponBotData{DeserializeID(word, 14), RelayUtilsSerialize::Deserialize(word, 6, 0)};
+    return RelayWeaponBotData{DeserializeID(word, 14),
+                              RelayUtilsSerialize::Deserialize(word, 6, 0)};
   });
 }
 

@@ -16,7 +16,9 @@ uint32_t ToInt16(float value) {
   return static_cast<uint32_t>(std::clamp<float>(steps, 0, IntRange - 1));
 }
 
-uint32_t ToInt32(float x, float y) { return ToInt16(x) << 16 | ToInt16(y); }
+uint32_t ToInt32(float x, float y) {
+  return ToInt16(x) << 16 | ToInt16(y);
+}
 
 float ToFloat(uint32_t value) {
   return static_cast<float>(value % IntRange) * FloatRange * (1.f / IntRange) + MinPoint;
@@ -33,8 +35,12 @@ int Deserialize(uint32_t value, int bit, int rsh) {
   return field == allOnes ? -1 : static_cast<int>(field);
 }
 
-uint32_t SerializeID(int value, int lsh) { return Serialize(value, kIdBits, lsh); }
+uint32_t SerializeID(int value, int lsh) {
+  return Serialize(value, kIdBits, lsh);
+}
 
-int DeserializeID(uint32_t value, int rsh) { return Deserialize(value, kIdBits, rsh); }
+int DeserializeID(uint32_t value, int rsh) {
+  return Deserialize(value, kIdBits, rsh);
+}
 
 }  // namespace ringfall::services::RelayUtilsSerialize

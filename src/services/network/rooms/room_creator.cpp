@@ -23,7 +23,9 @@ std::vector<std::string> MasterOnlyKeys() {
 
 }  // namespace
 
-std::string RandomRoomName() { return fmt::format("Room{}", Random::Current().Range(1000, 9999)); }
+std::string RandomRoomName() {
+  return fmt::format("Room{}", Random::Current().Range(1000, 9999));
+}
 
 template <class TGameModeType>
 RelayRoomCreator<TGameModeType>::RelayRoomCreator() {
@@ -56,9 +58,9 @@ void RelayRoomCreator<TGameModeType>::CreateJoinRoom(const std::string& roomName
                                {Room::GameMode, EnumName(gameMode)},
                                {Room::ELO, elo},
                                {Room::ABTestTimeGroupId, abTestTimeGroupId}};
-  options.LobbyKeys = {Room::RoomName,           Room::MapKey, Room::GameMode,
-                       Room::RoomIsClosed,       Room::GamePropertySetted,
-                       Room::ELO,                Room::ABTestTimeGroupId};
+  options.LobbyKeys = {
+      Room::RoomName,           Room::MapKey, Room::GameMode,         Room::RoomIsClosed,
+      Room::GamePropertySetted, Room::ELO,    Room::ABTestTimeGroupId};
   options.MasterKeys = MasterOnlyKeys();
   if (!Relay().CreateRoom(std::move(options))) {
     OnCreateFailed();
