@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/lbv/binder.h"
+#include "kestrel/support/delegate.h"
+#include "kestrel/support/disposable.h"
+#include "kestrel/support/enum.h"
+#include "kestrel/support/math.h"
+
+namespace ringfall::game {
+
+KESTREL_ENUM(EInputEvents, MoveAxis, AimAxis, ShotButton, ActionButton, ExitButton, JumpButton,
+             TabButton, EscButton, AimButton, ReloadButton, DisconnectButton,
+             MoveAreaDoubleTapStart, MoveAreaDoubleTapFinish, Weapon1Slot, Weapon2Slot,
+             WeaponDefaultSlot, SwitchCameraButton, RemoveWeaponsButton, InventoryButton,
+             AirdropButton, AidKitButton);
+
+KESTREL_ENUM(EInputLogicUnit, UpdateMoveAxis, UpdateAimAxis, PressJumpButton, PressShotButton,
+             PressActionButton, PressAimButton, PressTabButton, PressEscapeButton,
+             PressSwitchCameraButton, PressRemoveWeaponsButton, PressInventoryButton,
+             PressAirdropButton, PressWeapon1Slot, PressWeapon2Slot, PressWeaponDefaultSlot,
+             PressReloadButton, PressDisconnectButton, PressAidKitButton,
+             PressMoveAreaDoubleTapStart, PressMoveAreaDoubleTapFinish, SetLockCursor,
+             SetCommonLockState, ResetControlls);
+
+// Every control reaches the game through this hub. Subscribing twice has no second effect.
+class IInputController : public core::ILogic<EInputLogicUnit>, public virtual IDisposable {
+ public:
+  // Degrees of aim for each pixel that the finger moves.
+  virtual float Sensetive() const = 0;
+  virtual void SetCursorLockState(bool isLocked) = 0;
+  // While locked, no button or axis reaches its subscribers.
+  virtual void SetInputLockState(bool isLocked) = 0;
+  virtual void SetSensetive(float sensetive) = 0;
+  virtual void ResetControlls() = 0;
+
+  virtual void SubscribeChangeLockState(Delegate<bool> callback) = 0;
+  virtual void SubscribeButtons(EInputEvents inputEvent, Delegate<> callback) = 0;
+  virtual void SubscribeAxis(EInputEvents inputEvent, Delegate<Vec2> callback) = 0;
+  virtual void UnSubscribeChangeLockState(const Delegate<bool>& callback) = 0;
+  virtual void UnSubscribeButtons(EInputEvents inputEvent, const Delegate<>& callback) = 0;
+  virtual void UnSubscribeAxis(EInputEvents inputEvent, const Delegate<Vec2>& callback) = 0;
+  virtual void UnSubscribeAll() = 0;
+};
+
+}  // namespace ringfall::game
