@@ -33,7 +33,7 @@ bool Decode(const std::filesystem::path& file, AudioClip& clip) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
   auto clip = std::make_shared<AudioClip>();
   clip->Name = file.stem().string();
   if (!Decode(file, *clip)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,8 +11,10 @@ namespace kestrel {
 
 // Decoded sound. Never changed once it has been played.
 struct AudioClip {
+  static constexpr std::array kExtensions{".wav"};
+
   // Reads a WAV file, and names the clip after it. Throws, naming the file.
-  static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+  static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file);
 
   float Seconds() const;
 

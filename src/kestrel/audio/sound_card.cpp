@@ -66,13 +66,6 @@ void SoundCard::Adjust(Voice voice, const VoiceMix& mix) {
   alSourcef(voice, AL_SOURCE_RADIUS, 0.7f);
 }
 
-bool SoundCard::HasEnded(Voice voice) const {
-  MakeCurrent();
-  ALint state = AL_STOPPED;
-  alGetSourcei(voice, AL_SOURCE_STATE, &state);
-  return state == AL_STOPPED;
-}
-
 void SoundCard::Stop(Voice voice) {
   MakeCurrent();
   alDeleteSources(1, &voice);

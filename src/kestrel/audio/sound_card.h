@@ -36,7 +36,6 @@ class SoundCard {
   // Gives `kNoVoice` when all are busy. A voice is the caller's until it calls `Stop`.
   Voice Start(const std::shared_ptr<const AudioClip>& clip, float fromSeconds, const VoiceMix& mix);
   void Adjust(Voice voice, const VoiceMix& mix);
-  bool HasEnded(Voice voice) const;
   void Stop(Voice voice);
 
   void SetPaused(bool paused);

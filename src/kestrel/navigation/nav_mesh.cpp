@@ -4,9 +4,8 @@
 #include <fmt/format.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "kestrel/io/files.h"
 #include "kestrel/navigation/nav_file.h"
 
 namespace kestrel {
@@ -73,10 +72,8 @@ NavMesh::NavMesh(std::string_view bytes, std::string_view source)
   _native->Filter.setIncludeFlags(kWalkablePolygon);
 }
 
-std::shared_ptr<NavMesh> NavMesh::Load(const std::filesystem::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return std::make_shared<NavMesh>(bytes.view(), file.string());
+std::shared_ptr<NavMesh> NavMesh::LoadFile(const std::filesystem::path& file) {
+  return std::make_shared<NavMesh>(ReadFile(file).value_or(""), file.string());
 }
 
 NavMesh::~NavMesh() = default;

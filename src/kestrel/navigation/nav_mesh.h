@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -19,9 +20,11 @@ struct NavPoint {
 // The walkable surface of a world, in world space, as `BakeNavMesh` made it.
 class NavMesh {
  public:
+  static constexpr std::array kExtensions{".navmesh"};
+
   // Both throw, naming the source, when the bytes are damaged.
   NavMesh(std::string_view bytes, std::string_view source);
-  static std::shared_ptr<NavMesh> Load(const std::filesystem::path& file);
+  static std::shared_ptr<NavMesh> LoadFile(const std::filesystem::path& file);
   ~NavMesh();
 
   // The nearest walkable place within `reach` metres along each axis.

@@ -5,11 +5,13 @@
 
 #include <fstream>
 
+#include "kestrel/io/files.h"
+
 namespace kestrel {
 namespace {
 
 std::filesystem::path ModulePath() {
-  return std::filesystem::read_symlink("/proc/self/exe").replace_filename("libkestrel_video.so");
+  return ProgramFolder() / "libkestrel_video.so";
 }
 
 }  // namespace
