@@ -25,7 +25,7 @@ void Audio::OnPhase(EFramePhase phase, float deltaTime) {
     _sources[i]->Advance(deltaTime);
   }
   if (_card) {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::FindMain();
     for (const Handle<AudioSource>& source : _sources) {
       Voice(*source, camera ? &camera->Object() : nullptr);
     }

@@ -37,7 +37,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
   auto clip = std::make_shared<AudioClip>();
   clip->Name = file.stem().string();
   if (!Decode(file, *clip)) {
-    throw std::runtime_error(fmt::format("Cannot read the sound {}: {}", file.string(), SDL_GetError()));
+    throw std::runtime_error(
+        fmt::format("Cannot read the sound {}: {}", file.string(), SDL_GetError()));
   }
   return clip;
 }

@@ -5,7 +5,8 @@
 
 namespace kestrel {
 
-void AudioSource::PlayClipAt(std::shared_ptr<const AudioClip> clip, const Vec3& position, float volume) {
+void AudioSource::PlayClipAt(std::shared_ptr<const AudioClip> clip, const Vec3& position,
+                             float volume) {
   if (!clip || clip->Samples.empty()) {
     return;
   }

@@ -16,7 +16,8 @@ enum class ERolloff { Logarithmic, Linear };
 class AudioSource final : public Component {
  public:
   // Plays a clip once in the world, on an object of its own that then goes away.
-  static void PlayClipAt(std::shared_ptr<const AudioClip> clip, const Vec3& position, float volume = 1);
+  static void PlayClipAt(std::shared_ptr<const AudioClip> clip, const Vec3& position,
+                         float volume = 1);
 
   // From the start.
   void Play();

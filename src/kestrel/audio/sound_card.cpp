@@ -31,8 +31,13 @@ std::unique_ptr<SoundCard> SoundCard::OpenSpeakers() {
 }
 
 std::unique_ptr<SoundCard> SoundCard::OpenLoopback() {
-  const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                            ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+  const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_FREQUENCY,
+                            kLoopbackRate,
+                            0};
   return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

@@ -25,7 +25,8 @@ std::optional<float> GroundNear(const Vec3& point) {
 }  // namespace
 
 void NavAgent::SetDestination(const Vec3& destination) {
-  if (IsFinite(destination) && (!_destination || Distance(*_destination, destination) > kArrivalDistance)) {
+  if (IsFinite(destination) &&
+      (!_destination || Distance(*_destination, destination) > kArrivalDistance)) {
     _destination = destination;
     _needsPlan = true;
   }
@@ -90,7 +91,8 @@ void NavAgent::Advance(Navigation& navigation, float deltaTime) {
   if (isBoarding) {
     _offMesh = MoveTowards(_offMesh, Vec3(), std::max(_speed, 1.f) * deltaTime);
   } else {
-    _velocity = MoveTowards(_velocity, WantedVelocity(navigation, deltaTime), kAcceleration * deltaTime);
+    _velocity =
+        MoveTowards(_velocity, WantedVelocity(navigation, deltaTime), kAcceleration * deltaTime);
   }
   const bool isWalking = _velocity != Vec3();
   if (isWalking) {
@@ -126,7 +128,8 @@ Vec3 NavAgent::WantedVelocity(const Navigation& navigation, float deltaTime) {
   }
   const Vec3 ahead = Normalized(Flat(*corner - position));
   // Others matter less near the goal, or two agents with the same one would circle it for ever.
-  const Vec3 push = navigation.Crowding(position, kPersonalSpace) * Clamp01(left / kPersonalSpace - 1);
+  const Vec3 push =
+      navigation.Crowding(position, kPersonalSpace) * Clamp01(left / kPersonalSpace - 1);
   // Two that meet head-on both keep to their right.
   const Vec3 sidestep = glm::cross(kUp, ahead) * Clamp01(-2 * glm::dot(push, ahead));
   const float speed = std::min({_speed, std::sqrt(kAcceleration * left), left / deltaTime});

@@ -83,7 +83,8 @@ std::optional<NavPoint> NavMesh::Nearest(glm::vec3 position, glm::vec3 reach) co
   _native->Query->findNearestPoly(&position.x, &reach.x, &_native->Filter, &found.Polygon,
                                   &found.Position.x);
   // The library accepts any polygon whose box is in reach, however far its surface is.
-  if (found.Polygon == 0 || glm::any(glm::greaterThan(glm::abs(found.Position - position), reach))) {
+  if (found.Polygon == 0 ||
+      glm::any(glm::greaterThan(glm::abs(found.Position - position), reach))) {
     return std::nullopt;
   }
   return found;
@@ -150,13 +151,15 @@ glm::vec3 NavRoute::End() const {
 void NavRoute::HeadFor(glm::vec3 destination) {
   constexpr float kShortWalk = 3;
   if (glm::distance(End(), destination) < kShortWalk) {
-    _corridor->moveTargetPosition(&destination.x, _mesh->_native->Query.get(), &_mesh->_native->Filter);
+    _corridor->moveTargetPosition(&destination.x, _mesh->_native->Query.get(),
+                                  &_mesh->_native->Filter);
     const glm::vec3 missed = End() - destination;
     if (missed.x * missed.x + missed.z * missed.z < 0.01f) {
       return;
     }
   }
-  const std::vector<uint32_t> polygons = _mesh->Plan({Position(), _corridor->getFirstPoly()}, destination);
+  const std::vector<uint32_t> polygons =
+      _mesh->Plan({Position(), _corridor->getFirstPoly()}, destination);
   _corridor->setCorridor(&destination.x, polygons.data(), static_cast<int>(polygons.size()));
 }
 
@@ -169,7 +172,8 @@ void NavRoute::Straighten() {
   constexpr float kSight = 25;
   NavMesh::Native& mesh = *_mesh->_native;
   if (_corridor->FindCorners(mesh) > 1) {
-    _corridor->optimizePathVisibility(&_corridor->Corners[1].x, kSight, mesh.Query.get(), &mesh.Filter);
+    _corridor->optimizePathVisibility(&_corridor->Corners[1].x, kSight, mesh.Query.get(),
+                                      &mesh.Filter);
   }
 }
 

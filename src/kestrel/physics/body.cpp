@@ -161,7 +161,8 @@ void PhysicsBody::Walk(CollisionWorld& world, float deltaTime, std::vector<Touch
   // Only a character that walks gives way; one that is merely put somewhere is a copy or at rest.
   const auto move = _move ? std::optional(*_move + world.PushFromCharacters(*this)) : std::nullopt;
   Stance stance{_position + toFeet, _velocity, _isGrounded};
-  const std::vector<Touching>& touches = _walker->Step(stance, move, deltaTime, world, _collidesWith);
+  const std::vector<Touching>& touches =
+      _walker->Step(stance, move, deltaTime, world, _collidesWith);
   _position = stance.Feet - toFeet;
   _velocity = stance.Velocity;
   _isGrounded = stance.IsGrounded;

@@ -17,7 +17,9 @@ struct Collect final : btDbvt::ICollide {
   explicit Collect(std::vector<Collider*>& found) : Found(found) {}
 
   using ICollide::Process;
-  void Process(const btDbvtNode* leaf) override { Found.push_back(static_cast<Collider*>(leaf->data)); }
+  void Process(const btDbvtNode* leaf) override {
+    Found.push_back(static_cast<Collider*>(leaf->data));
+  }
 
   std::vector<Collider*>& Found;
 };

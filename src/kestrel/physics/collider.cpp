@@ -75,7 +75,8 @@ Shape CylinderCollider::MakeShape(const Vec3& scale) const {
   return Shape::Cylinder(_radius * std::max(size.x, size.z), _height * size.y);
 }
 
-ConvexCollider::ConvexCollider(std::vector<Vec3> points) : Collider({}), _points(std::move(points)) {
+ConvexCollider::ConvexCollider(std::vector<Vec3> points)
+    : Collider({}), _points(std::move(points)) {
   if (_points.empty()) {
     throw std::invalid_argument("A convex collider needs points");
   }
@@ -85,7 +86,8 @@ Shape ConvexCollider::MakeShape(const Vec3& scale) const {
   return Shape::Hull(_points, scale);
 }
 
-MeshCollider::MeshCollider(std::shared_ptr<const Mesh> mesh) : Collider({}), _mesh(std::move(mesh)) {
+MeshCollider::MeshCollider(std::shared_ptr<const Mesh> mesh)
+    : Collider({}), _mesh(std::move(mesh)) {
   if (!_mesh || _mesh->Indices.empty()) {
     throw std::invalid_argument("A mesh collider needs triangles");
   }

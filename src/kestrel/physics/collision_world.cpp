@@ -81,7 +81,8 @@ void CollisionWorld::File(Collider& collider) {
     _inTree.push_back(&collider);
     return;
   }
-  const float reach = Distance(bounds.Center(), body->Object().Position()) + Length(bounds.Extents());
+  const float reach =
+      Distance(bounds.Center(), body->Object().Position()) + Length(bounds.Extents());
   body->_reach = std::max(body->_reach, reach + kReachSlack);
   body->_partLayers |= LayerOf(collider);
   _characterLayers |= LayerOf(collider);
@@ -90,7 +91,8 @@ void CollisionWorld::File(Collider& collider) {
   }
 }
 
-void CollisionWorld::FindScenery(const Aabb& bounds, LayerMask layers, std::vector<Collider*>& found) {
+void CollisionWorld::FindScenery(const Aabb& bounds, LayerMask layers,
+                                 std::vector<Collider*>& found) {
   found.clear();
   _tree.Find(bounds, found);
   std::erase_if(found, [=](const Collider* each) { return !IsSolidOn(*each, layers); });
@@ -121,7 +123,8 @@ std::optional<Touching> CollisionWorld::CastAtScenery(const Vec3& from, const Ve
   return CastAt(_gathered, from, to);
 }
 
-std::optional<Touching> CollisionWorld::Sweep(PhysicsBody& projectile, const Vec3& from, const Vec3& to) {
+std::optional<Touching> CollisionWorld::Sweep(PhysicsBody& projectile, const Vec3& from,
+                                              const Vec3& to) {
   GatherScenery(from, to, projectile._collidesWith);
   const auto& passed = projectile._passed;
   for (const PhysicsBody* character : _characters) {
@@ -136,7 +139,8 @@ std::optional<Touching> CollisionWorld::Sweep(PhysicsBody& projectile, const Vec
     const bool hasHitZones = std::ranges::any_of(character->_parts, [&](const Collider* part) {
       return !part->IsTrigger() && part != character->_capsule.Get();
     });
-    GatherParts(*character, projectile._collidesWith, hasHitZones ? character->_capsule.Get() : nullptr);
+    GatherParts(*character, projectile._collidesWith,
+                hasHitZones ? character->_capsule.Get() : nullptr);
   }
   projectile._hasFlown = true;
   return CastAt(_gathered, from, to);
@@ -166,7 +170,8 @@ Vec3 CollisionWorld::PushFromCharacters(const PhysicsBody& character) const {
       continue;
     }
     const Vec3 apart = target - other->Object().Position();
-    const float depth = character._capsule->Radius() + other->_capsule->Radius() - Length(Flat(apart));
+    const float depth =
+        character._capsule->Radius() + other->_capsule->Radius() - Length(Flat(apart));
     if (depth > 0 && std::abs(apart.y) < other->_capsule->Height() - Walker::kStepHeight &&
         IsInMask(other->Object().Layer(), character._collidesWith)) {
       push += Normalized(Flat(apart)) * depth;
@@ -175,8 +180,8 @@ Vec3 CollisionWorld::PushFromCharacters(const PhysicsBody& character) const {
   return ClampLength(push, kMaxPushPerStep);
 }
 
-std::optional<Touching> CollisionWorld::CastAt(std::span<Collider* const> colliders, const Vec3& from,
-                                               const Vec3& to) {
+std::optional<Touching> CollisionWorld::CastAt(std::span<Collider* const> colliders,
+                                               const Vec3& from, const Vec3& to) {
   std::optional<Touching> nearest;
   for (Collider* collider : colliders) {
     collider->Follow();
@@ -197,7 +202,8 @@ void CollisionWorld::GatherScenery(const Vec3& from, const Vec3& to, LayerMask l
   std::erase_if(_gathered, [=](const Collider* each) { return !IsSolidOn(*each, layers); });
 }
 
-void CollisionWorld::GatherParts(const PhysicsBody& character, LayerMask layers, const Collider* except) {
+void CollisionWorld::GatherParts(const PhysicsBody& character, LayerMask layers,
+                                 const Collider* except) {
   for (Collider* part : character._parts) {
     if (part != except && IsSolidOn(*part, layers)) {
       _gathered.push_back(part);
@@ -205,11 +211,13 @@ void CollisionWorld::GatherParts(const PhysicsBody& character, LayerMask layers,
   }
 }
 
-bool CollisionWorld::IsNear(const PhysicsBody& character, const Vec3& from, const Vec3& to, float radius) {
+bool CollisionWorld::IsNear(const PhysicsBody& character, const Vec3& from, const Vec3& to,
+                            float radius) {
   const Vec3 way = to - from;
   const Vec3 offset = character.Object().Position() - from;
   const float reach = character._reach + radius;
-  return SquaredLength(offset - way * Clamp01(glm::dot(offset, way) / SquaredLength(way))) <= reach * reach;
+  return SquaredLength(offset - way * Clamp01(glm::dot(offset, way) / SquaredLength(way))) <=
+         reach * reach;
 }
 
 bool CollisionWorld::Encloses(const PhysicsBody& character, const Vec3& point) {

@@ -10,8 +10,9 @@ namespace kestrel {
 
 class PhysicsBody;
 
-// Knows where the running colliders are. Scenery and triggers lie in a tree. A character's colliders
-// stay with its body and are placed only when a query comes near, so a crowd costs little to move.
+// Knows where the running colliders are. Scenery and triggers lie in a tree. A character's
+// colliders stay with its body and are placed only when a query comes near, so a crowd costs little
+// to move.
 class CollisionWorld {
  public:
   void Add(Collider& collider) { _unfiled.push_back(&collider); }

@@ -42,7 +42,8 @@ void Deliver(const Collision& collision) {
   const Contact moverSide{touched, collision.MoverCollider, point, normal};
   const Contact touchedSide{mover, other, point, -normal};
   Notify<IContactListener>(mover, [&](auto& listener) { listener.OnContact(moverSide); });
-  Notify<IContactListener>(other->Object(), [&](auto& listener) { listener.OnContact(touchedSide); });
+  Notify<IContactListener>(other->Object(),
+                           [&](auto& listener) { listener.OnContact(touchedSide); });
 }
 
 void Deliver(Collider& to, Collider& other, bool isEntry) {

@@ -53,13 +53,14 @@ struct ConvexPair {
         return std::nullopt;
       }
       const btVector3 normal = MovingPose.getBasis() * found.normal;
-      return Penetration{FromNative(found.witnesses[1]), FromNative(normal), Margins() - found.distance};
+      return Penetration{FromNative(found.witnesses[1]), FromNative(normal),
+                         Margins() - found.distance};
     }
     if (!btGjkEpaSolver2::Penetration(&Moving, MovingPose, &Fixed, FixedPose, {1, 0, 0}, found)) {
       return std::nullopt;
     }
-    return Penetration{FromNative(found.witnesses[1]), FromNative(MovingPose.getBasis() * found.normal),
-                       -found.distance};
+    return Penetration{FromNative(found.witnesses[1]),
+                       FromNative(MovingPose.getBasis() * found.normal), -found.distance};
   }
 
   bool CoresApart(btGjkEpaSolver2::sResults& found) const {
@@ -196,7 +197,8 @@ Aabb Shape::BoundsAt(const ShapePose& pose) const {
 
 bool Shape::Contains(const ShapePose& pose, glm::vec3 point) const {
   return IsConvex() &&
-         ConvexPair{btSphereShape(0), ToNative(ShapePose{point}), _data->Convex(), ToNative(pose)}.Overlap();
+         ConvexPair{btSphereShape(0), ToNative(ShapePose{point}), _data->Convex(), ToNative(pose)}
+             .Overlap();
 }
 
 std::optional<SurfaceHit> Shape::Cast(const ShapePose& pose, glm::vec3 from, glm::vec3 to) const {
@@ -217,11 +219,13 @@ std::optional<SurfaceHit> Shape::Cast(const ShapePose& pose, glm::vec3 from, glm
   return SurfaceHit{glm::mix(range.x, range.y, hit->Fraction), glm::normalize(hit->Normal)};
 }
 
-bool Shape::Overlaps(const ShapePose& pose, const Shape& convex, const ShapePose& convexPose) const {
+bool Shape::Overlaps(const ShapePose& pose, const Shape& convex,
+                     const ShapePose& convexPose) const {
   if (!IsConvex()) {
     return Penetrate(pose, convex, convexPose).has_value();
   }
-  return ConvexPair{convex._data->Convex(), ToNative(convexPose), _data->Convex(), ToNative(pose)}.Overlap();
+  return ConvexPair{convex._data->Convex(), ToNative(convexPose), _data->Convex(), ToNative(pose)}
+      .Overlap();
 }
 
 std::optional<Penetration> Shape::Penetrate(const ShapePose& pose, const Shape& convex,

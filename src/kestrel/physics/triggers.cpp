@@ -30,8 +30,8 @@ void Triggers::FindOverlaps(CollisionWorld& world, Collider& visitor) {
   world.FindTriggers(visitor.Bounds(), _overlaps);
   std::erase_if(_overlaps, [&](const Collider* trigger) {
     // Of two triggers that both have bodies, the one that noticed first keeps the pair.
-    return trigger->_filedBody == visitor._filedBody || Lists(trigger->_enteredTriggers, &visitor) ||
-           !visitor._shape->IsConvex() ||
+    return trigger->_filedBody == visitor._filedBody ||
+           Lists(trigger->_enteredTriggers, &visitor) || !visitor._shape->IsConvex() ||
            !trigger->_shape->Overlaps(trigger->_pose, *visitor._shape, visitor._pose);
   });
 }

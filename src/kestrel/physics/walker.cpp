@@ -26,7 +26,8 @@ Walker::Walker(float radius, float height)
       _capsule(Shape::Capsule(radius, height - _lift)) {}
 
 const std::vector<Touching>& Walker::Step(Stance& stance, const std::optional<Vec3>& move,
-                                          float deltaTime, CollisionWorld& world, LayerMask layers) {
+                                          float deltaTime, CollisionWorld& world,
+                                          LayerMask layers) {
   const Vec3 way = ClampLength(move.value_or(Vec3()), kMaxWay);
   stance.Velocity = ClampLength(stance.Velocity, kMaxWay / deltaTime);
   const Vec3 room(Length(way) + Length(stance.Velocity) * deltaTime + _radius + kStepHeight);

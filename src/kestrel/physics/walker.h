@@ -34,8 +34,8 @@ class Walker {
   Walker(float radius, float height);
 
   // Gives each collider that it touched on the way, once; the list lasts until the next call.
-  const std::vector<Touching>& Step(Stance& stance, const std::optional<Vec3>& move, float deltaTime,
-                                    CollisionWorld& world, LayerMask layers);
+  const std::vector<Touching>& Step(Stance& stance, const std::optional<Vec3>& move,
+                                    float deltaTime, CollisionWorld& world, LayerMask layers);
 
  private:
   void Stride(Stance& stance, const Vec3& move);

@@ -58,7 +58,8 @@ class Track {
   }
 
   double EndOf(const AVFrame& frame) const {
-    return static_cast<double>(frame.best_effort_timestamp + frame.pkt_duration) * av_q2d(_stream->time_base);
+    return static_cast<double>(frame.best_effort_timestamp + frame.pkt_duration) *
+           av_q2d(_stream->time_base);
   }
 
  private:
@@ -115,9 +116,10 @@ class FfmpegDecoder final : public IVideoDecoder {
       return false;
     }
     _nextTime = _pictures.EndOf(*frame);
-    _converter.reset(sws_getCachedContext(
-        _converter.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-        frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    _converter.reset(sws_getCachedContext(_converter.release(), frame->width, frame->height,
+                                          static_cast<AVPixelFormat>(frame->format), frame->width,
+                                          frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
+                                          nullptr, nullptr));
     if (_converter) {
       Convert(*frame, picture);
     }
