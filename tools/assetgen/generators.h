@@ -9,6 +9,7 @@ namespace assetgen {
 void GenerateCharacters(const Output& output);
 void GenerateWeapons(const Output& output);
 void GenerateProps(const Output& output);
+void GenerateWorlds(const Output& output);
 
 struct Generator {
   std::string_view Name;
@@ -19,6 +20,7 @@ inline constexpr Generator kGenerators[] = {
     {"characters", GenerateCharacters},
     {"weapons", GenerateWeapons},
     {"props", GenerateProps},
+    {"worlds", GenerateWorlds},
 };
 
 }  // namespace assetgen
