@@ -1,0 +1,109 @@
+#include "kestrel/render/model.h"
+
+#include <fstream>
+
+#include "kestrel/render/texture.h"
+#include "testing/engine_test.h"
+
+namespace kestrel {
+namespace {
+
+// A triangle that faces +z, a half-grey colour, and a quarter turn about y over two seconds.
+constexpr float kNumbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 0.7071f, 0, 0.7071f};
+
+constexpr const char* kDocument = R"({
+  "asset": {"version": "2.0"},
+  "scenes": [{"nodes": [2]}],
+  "nodes": [
+    {"name": "Sail", "mesh": 0, "translation": [1, 0, 0], "extras": {"drawDistance": 80}},
+    {"name": "Sail_LOD1", "mesh": 0, "extras": {"lodDistance": 25}},
+    {"name": "Boat", "children": [0, 1], "translation": [2, 0, 5]}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+  "materials": [{"name": "Cloth", "alphaMode": "BLEND",
+                 "pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 1, 0.5]}}],
+  "animations": [{"name": "Turn", "samplers": [{"input": 1, "output": 2}],
+                  "channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}}]}],
+  "accessors": [
+    {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3},
+    {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "type": "SCALAR", "count": 2},
+    {"bufferView": 0, "byteOffset": 44, "componentType": 5126, "type": "VEC4", "count": 2}],
+  "bufferViews": [{"buffer": 0, "byteLength": 76}],
+  "buffers": [{"uri": "numbers.bin", "byteLength": 76}]
+})";
+
+class ModelTest : public testing::Test {
+ protected:
+  // Loads the document with one piece of its text replaced.
+  std::shared_ptr<Model> Load(const std::string& piece = "", const std::string& replacement = "") {
+    std::string document = kDocument;
+    document.replace(document.find(piece), piece.size(), replacement);
+    std::ofstream(_folder.Path() / "boat.gltf") << document;
+    std::ofstream(_folder.Path() / "numbers.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(kNumbers), sizeof kNumbers);
+    return Model::LoadFile(_folder.Path() / "boat.gltf");
+  }
+
+  TempFolder _folder;
+};
+
+TEST_F(ModelTest, MirrorsPlacesTurnsAndWindingIntoEngineSpace) {
+  const auto model = Load();
+  const ModelNode& sail = *model->FindNode("Sail");
+  EXPECT_EQ(model->Nodes[sail.Parent].Name, "Boat");
+  EXPECT_EQ(Vec3(sail.ToModel[3]), Vec3(-3, 0, 5));
+
+  const Mesh& mesh = *sail.Shape;
+  const auto corner = [&](int i) { return mesh.Positions[mesh.Indices[i]]; };
+  EXPECT_EQ(mesh.Bounds.Min, Vec3(-1, 0, 0));
+  EXPECT_EQ(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), kForward);
+
+  const Clip& clip = *model->FindClip("Turn");
+  const Vec4 key = clip.Channels.front().Values.back();
+  EXPECT_EQ(clip.Duration, 2);
+  EXPECT_EQ(model->Nodes[clip.Channels.front().Node].Name, "Sail");
+  EXPECT_LT(Angle(Quat(key.w, key.x, key.y, key.z) * kForward, -kRight), 0.1f);
+}
+
+TEST_F(ModelTest, ReadsMaterialsExtrasAndLevelsOfDetail) {
+  const auto model = Load();
+  const Material& cloth = *model->FindMaterial("Cloth");
+  EXPECT_LT(Distance(cloth.BaseColor, Color(0.5f, 0, 1, 0.5f)), 0.01f);
+  EXPECT_EQ(cloth.Blend, EBlend::Transparent);
+  EXPECT_EQ(model->FindNode("Sail")->Properties.Number("drawDistance"), 80);
+  EXPECT_EQ(model->FindMesh("Sail")->SimplerFrom, 25);
+  EXPECT_NE(model->FindMesh("Sail")->Simpler, nullptr);
+  EXPECT_EQ(model->FindMesh("Sail_LOD1"), nullptr);
+}
+
+TEST_F(ModelTest, ADamagedFileIsNamed) {
+  const std::pair<const char*, const char*> damage[] = {
+      {R"("asset":)", ""},
+      {R"("count": 3)", R"("count": 300)"},
+      {R"("byteOffset": 44)", R"("byteOffset": 4400)"},
+      {R"("POSITION": 0)", R"("POSITION": 9)"},
+      {R"("material": 0)", R"("material": 0, "indices": 2, "mode": 1)"},
+      {R"("material": 0)", R"("material": 4)"},
+      {R"("children": [0, 1])", R"("children": [0, 2])"},
+      {R"("type": "VEC4", "count": 2)", R"("type": "VEC4", "count": 1)"},
+  };
+  for (const auto& [piece, replacement] : damage) {
+    SCOPED_TRACE(replacement);
+    EXPECT_THROWS_TEXT(Load(piece, replacement), "boat.gltf");
+  }
+  EXPECT_THROWS_TEXT(Model::LoadFile(_folder.Path() / "absent.glb"), "absent.glb");
+}
+
+TEST(PictureTest, SurvivesAFileAndNamesADamagedOne) {
+  const TempFolder folder;
+  Picture picture(3, 2, Rgba8(10, 20, 30, 255));
+  picture.At(2, 0) = Rgba8(200, 0, 50, 128);
+  SavePng(picture, folder.Path() / "new" / "shot.png");
+  EXPECT_EQ(LoadPicture(folder.Path() / "new" / "shot.png").Pixels, picture.Pixels);
+
+  EXPECT_THROWS_TEXT(DecodePicture(EncodePng(picture).substr(0, 40), "cut.png"), "cut.png");
+  EXPECT_THROWS_TEXT(DecodePicture("", "empty.png"), "empty.png");
+  EXPECT_THROWS_TEXT(RasterizeSvg("not a drawing", "text.svg"), "text.svg");
+}
+
+}  // namespace
+}  // namespace kestrel
