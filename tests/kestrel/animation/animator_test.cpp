@@ -23,7 +23,9 @@ Clip Slide(std::string name, const Vec3& from, const Vec3& to) {
   return clip;
 }
 
-Clip Hold(std::string name, const Vec3& place) { return Slide(std::move(name), place, place); }
+Clip Hold(std::string name, const Vec3& place) {
+  return Slide(std::move(name), place, place);
+}
 
 std::shared_ptr<Model> MakeFigure() {
   auto model = std::make_shared<Model>();
@@ -35,7 +37,7 @@ std::shared_ptr<Model> MakeFigure() {
     model->Nodes.push_back({side + "LowerArm", upper, {{0, -0.3f, 0}}});
     model->Nodes.push_back({side + "Hand", upper + 1, {{0, -0.3f, 0}}});
   }
-  model->Clips = {Hold("Idle", {}),       Hold("Ahead", kForward),       Hold("Back", -kForward),
+  model->Clips = {Hold("Idle", {}),      Hold("Ahead", kForward),      Hold("Back", -kForward),
                   Hold("Aside", kRight), Slide("Jump", {}, kUp * 2.f), Hold("Lie", -kUp)};
   return model;
 }
@@ -79,9 +81,12 @@ class AnimatorTest : public EngineTest {
 };
 
 TEST_F(AnimatorTest, BlendsTheClipsRoundItsParameters) {
-  const std::pair<Vec2, Vec3> cases[] = {{{0, 0}, {}},        {{0, 3}, kForward},
-                                         {{0, 9}, kForward},  {{0, -1.5f}, {0, 0, -0.5f}},
-                                         {{1, 3}, {0.5f, 0, 0.5f}}, {{NAN, 0}, {}}};
+  const std::pair<Vec2, Vec3> cases[] = {{{0, 0}, {}},
+                                         {{0, 3}, kForward},
+                                         {{0, 9}, kForward},
+                                         {{0, -1.5f}, {0, 0, -0.5f}},
+                                         {{1, 3}, {0.5f, 0, 0.5f}},
+                                         {{NAN, 0}, {}}};
   for (const auto& [parameters, expected] : cases) {
     _animator.SetFloat("X", parameters.x);
     _animator.SetFloat("Y", parameters.y);

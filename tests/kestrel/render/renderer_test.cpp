@@ -182,8 +182,13 @@ TEST_F(RendererTest, DrawListsShowTheirTexturesLatestPixels) {
 }
 
 TEST_F(RendererTest, ParticlesFlyAlongTheirObjectAndDie) {
-  auto& system = SceneObject::Create("Sparks").Add<ParticleSystem>(ParticleSettings{
-      .Lifetime{1}, .Speed{10}, .Spread = 0, .EndSize = 2, .StartColor = kRed, .EndColor = kRed});
+  auto& system =
+      SceneObject::Create("Sparks").Add<ParticleSystem>(ParticleSettings{.Lifetime{1, 1},
+                                                                         .Speed{10, 10},
+                                                                         .Spread = 0,
+                                                                         .EndSize = 2,
+                                                                         .StartColor = kRed,
+                                                                         .EndColor = kRed});
   system.Play();
   StepSeconds(0.5f);
   EXPECT_NEAR(system.Spots().front().Position.z, 5, 0.4f);
