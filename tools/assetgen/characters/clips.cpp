@@ -125,9 +125,9 @@ Pose DiePose(float time) {
 
 Pose ArmedPose(float phase) {
   Pose pose = IdlePose(phase);
-  TurnTrunk(pose, {3 + Wave(phase), 32, 0});
+  TurnTrunk(pose, {3 + Wave(phase), 36, 0});
   ReachHand(pose, 1, kThirdPersonGrip, {0.7f, -1, -0.3f});
-  ReachHand(pose, -1, kThirdPersonGrip + vec3(0, 0.03f, 0.24f), {-0.4f, -1, 0});
+  ReachHand(pose, -1, kThirdPersonGrip + vec3(0, 0.03f, 0.29f), {-0.4f, -1, 0});
   return pose;
 }
 

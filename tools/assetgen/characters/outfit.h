@@ -15,6 +15,8 @@ struct Outfit {
   Color Forearm;
   Color Cuff;
   Color Glove;
+  // Seen only in first person.
+  Color Fingers;
   Color Trousers;
   Color Boots;
   // What the headgear's colour comes to from far away.

@@ -43,9 +43,9 @@ void AddAttachmentPoints(Model& rig) {
       .Add("FirstPersonWeaponPivot", kFirstPersonGrip);
   rig.Root.Add("CameraParent", kEyes);
   rig.Root.Add("ParachuteParent", {0, 1.3f, 0});
-  Attach(rig, "Chest", "ThirdPersonBackWeaponPoint", {-0.04f, 1.04f, -0.3f}).Rotation =
+  Attach(rig, "Chest", "ThirdPersonBackWeaponPoint", {-0.03f, 1.02f, -0.28f}).Rotation =
       Euler({-62, 90, 0});
-  Attach(rig, "Hips", "ThirdPersonSideWeaponPoint", {0.235f, 1.0f, -0.1f}).Rotation =
+  Attach(rig, "Hips", "ThirdPersonSideWeaponPoint", {0.235f, 1.02f, -0.11f}).Rotation =
       Euler({88, 0, 0});
 }
 

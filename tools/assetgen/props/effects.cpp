@@ -30,7 +30,7 @@ Shift ShiftOf(const Particle& particle, float time) {
   const float age =
       std::clamp((time - particle.Birth) / (particle.Death - particle.Birth), 0.0f, 1.0f);
   const float flown = 1 - (1 - age) * (1 - age) * (1 - age);
-  return {particle.Travel * flown - vec3(0, particle.Fall * age * age, 0), Euler({0, 0, 50 * age}),
+  return {particle.Travel * flown - vec3(0, particle.Fall * age * age, 0), Euler({0, 40 * age, 0}),
           vec3(Ease(age, {{0, kVanished}, {0.15f, 0.9f}, {0.45f, 1}, {1, kVanished}}))};
 }
 
@@ -88,10 +88,10 @@ Model Explosion() {
   constexpr int kPuffs = 5;
   const quat up = Euler({-90, 0, 0});
   std::vector<Particle> particles = {
-      {.Shape = Join({Sphere(1.5f, 8, kCream), Spikes(12, 4, kYellow).Rotated(up)}),
+      {.Shape = Join({Sphere(1.5f, 8, kWhite), Spikes(12, 4, kYellow).Rotated(up)}),
        .Death = 0.22f,
        .Look = Glowing()},
-      {.Shape = Sphere(0.5f, 5, kTan).At({2.8f, 0, 0}).Around(11), .Death = 0.55f}};
+      {.Shape = Lathe({{3.3f, 0}, {3.1f, 0.3f}, {2.6f, 0}}, 14, kCream), .Death = 0.25f, .Look = Glowing()}};
   for (int i = 0; i < kPuffs; ++i) {
     const vec3 way = up * Spray(i, kPuffs);
     const Mesh fire = Puff(1.05f, kOrange).Painted([](const Vertex& v) {

@@ -46,10 +46,11 @@ Mesh Cross(float size, Color color) {
   return Join({Box({size, size / 3, 0.4f}, color), Box({size / 3, size, 0.4f}, color)});
 }
 
-Mesh Bandage() {
-  return Join({Cylinder(4, 7, 12, kWhite), Cylinder(1.3f, 7.1f, 8, kStone),
-               Box({8, 6.6f, 0.3f}, kWhite.Shade(0.92f)).At({4, 3.5f, -3.8f}),
-               Cross(4, kLeaf).At({1.5f, 3.5f, -4})});
+Mesh PillBottle() {
+  return Join({Lathe({{3, 0}, {3.6f, 0.6f}, {3.6f, 8}, {2.6f, 9}}, kRoundSides, kOrange),
+               Cylinder(3.1f, 2.2f, kRoundSides, kWhite).At({0, 9, 0}),
+               Cylinder(3.7f, 5.2f, kRoundSides, kWhite).At({0, 1.7f, 0}),
+               Cross(3.8f, kLeaf).At({0, 4.3f, -3.6f})});
 }
 
 Mesh AidCase(vec3 size, Color shell, Color mark) {
@@ -89,7 +90,7 @@ void WriteItemIcons(const Output& output) {
       {"Ammo/0.50BMG", Carton(Cartridge(2.2f, 13, 0.64f, 6, kRed), 2, kGunmetal)},
       {"Ammo/12mm", Carton(ShotShell(), 3, kRed.Shade(0.75f))},
       {"Ammo/40mm", Carton(Cartridge(3.4f, 6, 1, 6, kOlive), 2, kBark)},
-      {"AidKit/SMALL_AID_KIT", Bandage()},
+      {"AidKit/SMALL_AID_KIT", PillBottle()},
       {"AidKit/MEDIUM_AID_KIT", AidCase({13, 9, 4}, kWhite, kLeaf)},
       {"AidKit/BIG_AID_KIT", AidCase({14, 11.5f, 7}, kLeaf, kWhite)},
       {"Armor/LIGHT_ARMOR", ArmorVest(1, kOlive)},

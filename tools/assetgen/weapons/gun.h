@@ -4,9 +4,12 @@
 
 #include "assetgen/kit/shapes.h"
 
-// Guns are described in centimetres, seen from the side: z runs from the grip to the muzzle and y
+// Guns are described in about centimetres, seen from the side: z runs from the grip to the muzzle and y
 // up from the middle of the right hand.
 namespace assetgen {
+
+// Guns are a little larger than life, to suit the chunky characters.
+inline constexpr float kMetresPerGunUnit = 0.0118f;
 
 // What the left hand does.
 enum class ESupport { ForeEnd, ForeGrip, BothOnGrip };

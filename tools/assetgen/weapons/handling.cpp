@@ -52,8 +52,8 @@ Pose Reload(float time, vec3 handToMagazine) {
                                       {0.48f, {-0.1f, -0.5f, -0.18f}},
                                       {0.62f, {0, -0.06f, 0}},
                                       {0.69f, vec3(0)}});
-  Pose pose = Carried(vec3(-0.03f, 0.06f + 0.012f * jolt, 0.03f) * tilt,
-                      vec3(-16 - 3 * jolt, -20, -26) * tilt);
+  Pose pose = Carried(vec3(-0.04f, 0.06f + 0.012f * jolt, 0.05f) * tilt,
+                      vec3(-11 - 3 * jolt, -17, -26) * tilt);
   pose["Magazine"].Move = away;
   pose["LeftHandPoint"].Move = handToMagazine * held + away;
   pose["Slide"].Move.z = Ease(time, {{0.76f, 0}, {0.82f, -0.04f}, {0.86f, 0}});
@@ -62,7 +62,7 @@ Pose Reload(float time, vec3 handToMagazine) {
 
 Pose Punch(float time) {
   const float reach = Ease(time, {{0, 0}, {0.2f, -0.25f}, {0.44f, 1}, {0.56f, 1}, {1, 0}});
-  return {{"RightFist", {vec3(-0.15f, 0.1f, 0.26f) * reach, Euler(vec3(20, 6, 48) * reach)}},
+  return {{"RightFist", {vec3(-0.17f, 0.06f, 0.2f) * reach, Euler(vec3(0, -26, 75) * reach)}},
           {"LeftFist", {vec3(-0.03f, -0.05f, -0.07f) * std::abs(reach)}}};
 }
 
@@ -93,9 +93,9 @@ std::vector<Clip> Clips(const Node& root, const Handling& handling) {
 
 std::vector<Clip> GunClips(const Node& root, const Gun& gun) {
   const vec3 sight =
-      kFirstPersonGrip + vec3(PlaceOf(root, "Motion")[3]) + vec3(0, gun.Sight / 100, 0);
-  const vec3 aimed(-sight.x, -sight.y - kAimDrop - kSightClearance, 0.04f);
-  const Bounds magazine = gun.Magazine.Scaled(0.01f).Extent();
+      kFirstPersonGrip + vec3(PlaceOf(root, "Motion")[3]) + vec3(0, gun.Sight * kMetresPerGunUnit, 0);
+  const vec3 aimed(-sight.x, -sight.y - kAimDrop - kSightClearance, 0.03f);
+  const Bounds magazine = gun.Magazine.Scaled(kMetresPerGunUnit).Extent();
   const vec3 toMagazine = vec3(0, magazine.Min.y, magazine.Center().z) -
                           vec3(PlaceOf(root, "LeftHandPoint")[3] - PlaceOf(root, "Motion")[3]);
   return Clips(root, {.Nodes = {"Motion", "Magazine", "Slide", "LeftHandPoint"},

@@ -12,7 +12,7 @@ constexpr int kSwatchPixels = 8;
 constexpr Color kPlain{};
 
 std::array<Color, kSwatchCount> Swatches(const HandColors& colors) {
-  return {colors.Sleeve, colors.Cuff, colors.Glove, Mix(colors.Glove, palette::kCream, 0.16f)};
+  return {colors.Sleeve, colors.Cuff, colors.Glove, colors.Fingers};
 }
 
 Mesh In(ESwatch swatch, Mesh mesh) {
@@ -77,10 +77,10 @@ Mesh CuppingHand(vec3 elbow) {
 }
 
 Mesh Fist(vec3 elbow) {
-  const Mesh curled = Finger({{0, 1.6f, 2}, {0, 1.4f, 5}, {0, -2.4f, 5}, {0, -3, 2.4f}}, 2.5f);
-  return Join({Pad({10, 6, 9}, {0, 0, -0.6f}),
-               curled.Repeated(4, {2.45f, 0, -0.2f}).At({-3.7f, 0, 0}),
-               Finger({{-4.4f, -1, -2.4f}, {-5.8f, -2.2f, 1.6f}, {-3.6f, -4.4f, 4}}, 2.8f),
+  const Mesh curled = Finger({{0, 2.2f, 2.6f}, {0, 1.8f, 5.2f}, {0, -3, 5}, {0, -3.8f, 1.4f}}, 2.5f);
+  return Join({Pad({10.4f, 7, 9}, {0, 0.3f, -0.8f}),
+               curled.Repeated(4, {2.6f, 0, -0.2f}).At({-3.9f, 0, 0}),
+               Finger({{-4.4f, -1, -2.4f}, {-6, -3, 1}, {-3, -5.4f, 3.4f}}, 2.8f),
                Forearm({0, -0.2f, -4.6f}, elbow)});
 }
 

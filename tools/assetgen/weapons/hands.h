@@ -9,7 +9,8 @@ namespace assetgen {
 struct HandColors {
   Color Sleeve = palette::kOlive;
   Color Cuff = palette::kPine;
-  Color Glove = palette::kLeather;
+  Color Glove = palette::kGunmetal;
+  Color Fingers = Hex(0xe0a374);
 };
 
 Material HandsMaterial(const HandColors& colors = {});

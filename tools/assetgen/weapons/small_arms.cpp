@@ -5,6 +5,17 @@ namespace {
 
 using namespace palette;
 
+// A handgun of true size would be lost between the two fists.
+Gun Enlarged(Gun gun) {
+  constexpr float kFactor = 1.2f;
+  for (Mesh* part : {&gun.Frame, &gun.Magazine, &gun.Slide}) {
+    *part = part->Scaled(kFactor);
+  }
+  gun.Muzzle *= kFactor;
+  gun.Sight *= kFactor;
+  return gun;
+}
+
 Gun M1911() {
   return {.Key = "M1911",
           .Frame =
@@ -71,8 +82,8 @@ Gun MP5() {
                 Housing({-5, 15}, {3.6f, 6.6f}, 4.2f, kCharcoal),
                 Slab({{19, 3.8f}, {35, 5.6f}, {35, 10}, {19, 10}}, 5.6f, kPine),
                 Tube({21, 38}, 11, 1.3f, kGunmetal), Barrel({35, 45}, 8, 1.4f, kSteel),
-                Slab({{-8, 11}, {-8, 6}, {-17, 4.6f}, {-28, -1}, {-28, 10.4f}}, 4.2f, kPine),
-                Bar({-29.5f, -28}, {-1.2f, 10.6f}, 4.4f, kBlack),
+                Slab({{-8, 11}, {-8, 6}, {-17, 4.6f}, {-28, -1}, {-28, 8.6f}}, 4.2f, kPine),
+                Bar({-29.5f, -28}, {-1.2f, 8.8f}, 4.4f, kBlack),
                 Bar({-2, 14}, {8.4f, 9.4f}, 4.8f, kSteel), IronSights({-5, 38}, {11.9f, 8}, 15)}),
       .Magazine = Slab({{10.4f, 5}, {14.6f, 5}, {15.6f, -3}, {19, -11}, {15, -12.8f}, {11.4f, -4}},
                        2.8f, kSteel),
@@ -111,7 +122,7 @@ Gun TommyGun() {
 }  // namespace
 
 std::vector<Gun> SmallArms() {
-  return {M1911(), Magnum(), Uzi(), MP5(), TommyGun()};
+  return {Enlarged(M1911()), Enlarged(Magnum()), Uzi(), MP5(), TommyGun()};
 }
 
 }  // namespace assetgen

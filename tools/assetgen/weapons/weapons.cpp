@@ -11,17 +11,17 @@ namespace {
 
 using namespace palette;
 
-constexpr float kMetres = 0.01f;
+
 constexpr double kFarDistance = 16;
 constexpr std::size_t kFarTriangles = 90;
 // A pistol is held higher and further out than a gun with a stock.
-constexpr vec3 kPistolReach{-0.03f, 0.045f, 0.05f};
+constexpr vec3 kPistolReach{-0.02f, 0.025f, 0.08f};
 constexpr vec3 kRightElbow{0.42f, -0.5f, -0.8f};
 constexpr vec3 kLeftElbow{-0.52f, -0.56f, -0.66f};
 enum EHand { kLeft, kRight };
 
 vec3 Point(vec2 side) {
-  return vec3(0, side.y, side.x) * kMetres;
+  return vec3(0, side.y, side.x) * kMetresPerGunUnit;
 }
 
 // The largest triangles: what is left out is too small to see from afar.
@@ -52,7 +52,7 @@ Mesh Flash(float size) {
   };
   return Join({flame(1, kOrange), flame(0.62f, kYellow).Turned({0, 0, 36}).At({0, 0, -0.4f}),
                Sphere(2.2f, 5, kWhite).At({0, 0, 1})})
-      .Scaled(size * kMetres);
+      .Scaled(size * kMetresPerGunUnit);
 }
 
 Mesh LeftHand(ESupport support) {
@@ -71,7 +71,7 @@ Mesh LeftHand(ESupport support) {
 // Both hands are modelled about their own bones, which must be in the tree already.
 void AddHands(Model& model, const Mesh& left, const Mesh& right) {
   const auto placed = [&](const Mesh& hand, EHand bone) {
-    return hand.Scaled(kMetres).Transformed(PlaceOf(model.Root, model.Bones[bone])).OnBone(bone);
+    return hand.Scaled(kMetresPerGunUnit).Transformed(PlaceOf(model.Root, model.Bones[bone])).OnBone(bone);
   };
   const Mesh hands = Join({placed(left, kLeft), placed(right, kRight)});
   Node& node = model.Root.Add("Hands").Draw(hands, HandsMaterial());
@@ -87,11 +87,11 @@ Model GunModel(const Gun& gun) {
   Model model{{gun.Key}, {"LeftHandPoint", "RightHandPoint"}};
   Node& motion =
       model.Root.Add("Motion", gun.Support == ESupport::BothOnGrip ? kPistolReach : vec3(0));
-  motion.Add("Frame").Draw(gun.Frame.Scaled(kMetres));
-  motion.Add("Frame_LOD1").Draw(Coarse(Whole(gun)).Scaled(kMetres)).Extras["lodDistance"] =
+  motion.Add("Frame").Draw(gun.Frame.Scaled(kMetresPerGunUnit));
+  motion.Add("Frame_LOD1").Draw(Coarse(Whole(gun)).Scaled(kMetresPerGunUnit)).Extras["lodDistance"] =
       kFarDistance;
-  motion.Add("Magazine").Draw(gun.Magazine.Scaled(kMetres)).Extras["drawDistance"] = kFarDistance;
-  motion.Add("Slide").Draw(gun.Slide.Scaled(kMetres)).Extras["drawDistance"] = kFarDistance;
+  motion.Add("Magazine").Draw(gun.Magazine.Scaled(kMetresPerGunUnit)).Extras["drawDistance"] = kFarDistance;
+  motion.Add("Slide").Draw(gun.Slide.Scaled(kMetresPerGunUnit)).Extras["drawDistance"] = kFarDistance;
   motion.Add("Muzzle", Point(gun.Muzzle))
       .Add("Flash")
       .Draw(Flash(1 + 0.2f * gun.Kick), {.Name = "Flame", .Unlit = true, .DoubleSided = true})
@@ -108,8 +108,8 @@ Model FistsModel() {
   Model model{{"Fistattack"}, {"LeftFist", "RightFist"}};
   Node& motion = model.Root.Add("Motion");
   motion.Add("Muzzle", middle + vec3(0, 0.15f, 0));
-  motion.Add("LeftFist", middle + vec3(-0.19f, 0.005f, 0.05f), Euler({-32, 16, 40}));
-  motion.Add("RightFist", middle + vec3(0.2f, -0.01f, 0), Euler({-32, -16, -40}));
+  motion.Add("LeftFist", middle + vec3(-0.2f, 0.025f, 0.04f), Euler({-42, 14, 88}));
+  motion.Add("RightFist", middle + vec3(0.21f, 0.015f, 0), Euler({-42, -14, -88}));
   const Mesh fist = Fist({0.08f, -0.1f, -1});
   AddHands(model, fist.Mirrored(), fist);
   model.Clips = FistClips(model.Root);
@@ -121,8 +121,8 @@ Picture ItemIcon(const Mesh& mesh) {
 }
 
 Picture FistsIcon() {
-  const Color skin = Hex(0xe0a374);
-  const Mesh arm = Colored(Fist({0, 0, -1}), {kOlive, kPine, skin}).Warped([](vec3 p) {
+  
+  const Mesh arm = Colored(Fist({0, 0, -1}), {}).Warped([](vec3 p) {
     return vec3(p.x, p.y, std::max(p.z, -19.0f));
   });
   return ItemIcon(arm.Turned({0, 0, 35}).Turned({0, 112, 0}));
