@@ -22,7 +22,8 @@ Model Dressed(const Outfit& outfit, const std::vector<Clip>& clips) {
   Model model = Rig();
   model.Root.Name = outfit.Name;
   model.Clips = clips;
-  model.SpareMaterials = {HandsMaterial({outfit.Forearm, outfit.Cuff, outfit.Glove, outfit.Fingers})};
+  model.SpareMaterials = {
+      HandsMaterial({outfit.Forearm, outfit.Cuff, outfit.Glove, outfit.Fingers})};
   AddSkinned(model, "Body", BodyMesh(outfit), FarBodyMesh(outfit));
   AddSkinned(model, "Helmet", HelmetMesh(outfit), FarHelmetMesh(outfit));
   return model;

@@ -91,7 +91,9 @@ Model Explosion() {
       {.Shape = Join({Sphere(1.5f, 8, kWhite), Spikes(12, 4, kYellow).Rotated(up)}),
        .Death = 0.22f,
        .Look = Glowing()},
-      {.Shape = Lathe({{3.3f, 0}, {3.1f, 0.3f}, {2.6f, 0}}, 14, kCream), .Death = 0.25f, .Look = Glowing()}};
+      {.Shape = Lathe({{3.3f, 0}, {3.1f, 0.3f}, {2.6f, 0}}, 14, kCream),
+       .Death = 0.25f,
+       .Look = Glowing()}};
   for (int i = 0; i < kPuffs; ++i) {
     const vec3 way = up * Spray(i, kPuffs);
     const Mesh fire = Puff(1.05f, kOrange).Painted([](const Vertex& v) {

@@ -39,10 +39,12 @@ Mesh Trigger() {
 }
 
 Mesh IronSights(vec2 z, vec2 base, float line) {
-  return Join({Bar({z[0], z[0] + 1}, {base[0], line}, 0.8f, kCharcoal).At({1, 0, 0}).BothSides(),
-Profile({{z[0], base[0]}, {z[0] + 4, base[0]}, {z[0] + 1, line - 1}, {z[0], line - 1}}, 2.7f, kCharcoal),
-               Bar({z[1] - 1.4f, z[1]}, {base[1], line - 0.7f}, 0.9f, kCharcoal),
-               Bar({z[1] - 1.2f, z[1] - 0.2f}, {line - 0.7f, line}, 0.6f, kOrange)});
+  return Join(
+      {Bar({z[0], z[0] + 1}, {base[0], line}, 0.8f, kCharcoal).At({1, 0, 0}).BothSides(),
+       Profile({{z[0], base[0]}, {z[0] + 4, base[0]}, {z[0] + 1, line - 1}, {z[0], line - 1}}, 2.7f,
+               kCharcoal),
+       Bar({z[1] - 1.4f, z[1]}, {base[1], line - 0.7f}, 0.9f, kCharcoal),
+       Bar({z[1] - 1.2f, z[1] - 0.2f}, {line - 0.7f, line}, 0.6f, kOrange)});
 }
 
 Mesh Rail(vec2 z, float y) {

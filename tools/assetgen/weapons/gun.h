@@ -4,8 +4,8 @@
 
 #include "assetgen/kit/shapes.h"
 
-// Guns are described in about centimetres, seen from the side: z runs from the grip to the muzzle and y
-// up from the middle of the right hand.
+// Guns are described in about centimetres, seen from the side: z runs from the grip to the muzzle
+// and y up from the middle of the right hand.
 namespace assetgen {
 
 // Guns are a little larger than life, to suit the chunky characters.

@@ -62,7 +62,7 @@ Pose Reload(float time, vec3 handToMagazine) {
 
 Pose Punch(float time) {
   const float reach = Ease(time, {{0, 0}, {0.2f, -0.25f}, {0.44f, 1}, {0.56f, 1}, {1, 0}});
-  return {{"RightFist", {vec3(-0.17f, 0.06f, 0.2f) * reach, Euler(vec3(0, -26, 75) * reach)}},
+  return {{"RightFist", {vec3(-0.15f, 0.08f, 0.16f) * reach, Euler(vec3(-4, 16, 70) * reach)}},
           {"LeftFist", {vec3(-0.03f, -0.05f, -0.07f) * std::abs(reach)}}};
 }
 
@@ -92,8 +92,8 @@ std::vector<Clip> Clips(const Node& root, const Handling& handling) {
 }  // namespace
 
 std::vector<Clip> GunClips(const Node& root, const Gun& gun) {
-  const vec3 sight =
-      kFirstPersonGrip + vec3(PlaceOf(root, "Motion")[3]) + vec3(0, gun.Sight * kMetresPerGunUnit, 0);
+  const vec3 sight = kFirstPersonGrip + vec3(PlaceOf(root, "Motion")[3]) +
+                     vec3(0, gun.Sight * kMetresPerGunUnit, 0);
   const vec3 aimed(-sight.x, -sight.y - kAimDrop - kSightClearance, 0.03f);
   const Bounds magazine = gun.Magazine.Scaled(kMetresPerGunUnit).Extent();
   const vec3 toMagazine = vec3(0, magazine.Min.y, magazine.Center().z) -

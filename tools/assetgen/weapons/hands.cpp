@@ -77,7 +77,8 @@ Mesh CuppingHand(vec3 elbow) {
 }
 
 Mesh Fist(vec3 elbow) {
-  const Mesh curled = Finger({{0, 2.2f, 2.6f}, {0, 1.8f, 5.2f}, {0, -3, 5}, {0, -3.8f, 1.4f}}, 2.5f);
+  const Mesh curled =
+      Finger({{0, 2.2f, 2.6f}, {0, 1.8f, 5.2f}, {0, -3, 5}, {0, -3.8f, 1.4f}}, 2.5f);
   return Join({Pad({10.4f, 7, 9}, {0, 0.3f, -0.8f}),
                curled.Repeated(4, {2.6f, 0, -0.2f}).At({-3.9f, 0, 0}),
                Finger({{-4.4f, -1, -2.4f}, {-6, -3, 1}, {-3, -5.4f, 3.4f}}, 2.8f),

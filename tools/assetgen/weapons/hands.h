@@ -9,7 +9,7 @@ namespace assetgen {
 struct HandColors {
   Color Sleeve = palette::kOlive;
   Color Cuff = palette::kPine;
-  Color Glove = palette::kGunmetal;
+  Color Glove = palette::kBark;
   Color Fingers = Hex(0xe0a374);
 };
 

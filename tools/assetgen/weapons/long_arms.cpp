@@ -57,16 +57,16 @@ Gun SCARb() {
   const Color sand = Hex(0xd2ac6c);
   return {
       .Key = "SCARb",
-      .Frame =
-          Join({Housing({-8, 39}, {6, 12}, 5.2f, sand), PistolGrip(kCharcoal), Trigger(),
-                Slab({{-5, 6.4f}, {-4, 3.8f}, {9, 3.8f}, {9.4f, 0.6f}, {18, 1.4f}, {18, 6.4f}},
-                     4.6f, sand.Shade(0.82f)),
-                Slab({{-8, 11.6f}, {-8, 5}, {-19, 4.4f}, {-23, -2}, {-29, -2}, {-29, 9}, {-14, 9.4f}}, 4.6f,
-                     sand.Shade(0.9f)),
-                Bar({-30.6f, -29}, {-2.2f, 9.2f}, 4.8f, kBlack), Rail({8, 38}, 12),
-                Bar({22, 25.4f}, {8.6f, 10.2f}, 5.4f, kCharcoal).Repeated(3, {0, 0, 5.2f}),
-                Bar({21, 38}, {4.4f, 6.2f}, 4, kCharcoal), Tube({39, 52}, 8.6f, 1.2f, kGunmetal),
-                Barrel({51, 57}, 8.6f, 1.8f, kCharcoal), ReflexSight(2, 12)}),
+      .Frame = Join(
+          {Housing({-8, 39}, {6, 12}, 5.2f, sand), PistolGrip(kCharcoal), Trigger(),
+           Slab({{-5, 6.4f}, {-4, 3.8f}, {9, 3.8f}, {9.4f, 0.6f}, {18, 1.4f}, {18, 6.4f}}, 4.6f,
+                sand.Shade(0.82f)),
+           Slab({{-8, 11.6f}, {-8, 5}, {-19, 4.4f}, {-23, -2}, {-29, -2}, {-29, 9}, {-14, 9.4f}},
+                4.6f, sand.Shade(0.9f)),
+           Bar({-30.6f, -29}, {-2.2f, 9.2f}, 4.8f, kBlack), Rail({8, 38}, 12),
+           Bar({22, 25.4f}, {8.6f, 10.2f}, 5.4f, kCharcoal).Repeated(3, {0, 0, 5.2f}),
+           Bar({21, 38}, {4.4f, 6.2f}, 4, kCharcoal), Tube({39, 52}, 8.6f, 1.2f, kGunmetal),
+           Barrel({51, 57}, 8.6f, 1.8f, kCharcoal), ReflexSight(2, 12)}),
       .Magazine = Slab({{10.4f, 3}, {17, 3}, {17.6f, -5}, {19, -11}, {12.6f, -12.4f}, {11, -5.6f}},
                        3.2f, kGunmetal),
       .Slide = Bar({15, 17}, {9, 10.4f}, 3, kBlack).At({-3, 0, 0}),

@@ -11,7 +11,6 @@ namespace {
 
 using namespace palette;
 
-
 constexpr double kFarDistance = 16;
 constexpr std::size_t kFarTriangles = 90;
 // A pistol is held higher and further out than a gun with a stock.
@@ -71,7 +70,9 @@ Mesh LeftHand(ESupport support) {
 // Both hands are modelled about their own bones, which must be in the tree already.
 void AddHands(Model& model, const Mesh& left, const Mesh& right) {
   const auto placed = [&](const Mesh& hand, EHand bone) {
-    return hand.Scaled(kMetresPerGunUnit).Transformed(PlaceOf(model.Root, model.Bones[bone])).OnBone(bone);
+    return hand.Scaled(kMetresPerGunUnit)
+        .Transformed(PlaceOf(model.Root, model.Bones[bone]))
+        .OnBone(bone);
   };
   const Mesh hands = Join({placed(left, kLeft), placed(right, kRight)});
   Node& node = model.Root.Add("Hands").Draw(hands, HandsMaterial());
@@ -88,10 +89,13 @@ Model GunModel(const Gun& gun) {
   Node& motion =
       model.Root.Add("Motion", gun.Support == ESupport::BothOnGrip ? kPistolReach : vec3(0));
   motion.Add("Frame").Draw(gun.Frame.Scaled(kMetresPerGunUnit));
-  motion.Add("Frame_LOD1").Draw(Coarse(Whole(gun)).Scaled(kMetresPerGunUnit)).Extras["lodDistance"] =
+  motion.Add("Frame_LOD1")
+      .Draw(Coarse(Whole(gun)).Scaled(kMetresPerGunUnit))
+      .Extras["lodDistance"] = kFarDistance;
+  motion.Add("Magazine").Draw(gun.Magazine.Scaled(kMetresPerGunUnit)).Extras["drawDistance"] =
       kFarDistance;
-  motion.Add("Magazine").Draw(gun.Magazine.Scaled(kMetresPerGunUnit)).Extras["drawDistance"] = kFarDistance;
-  motion.Add("Slide").Draw(gun.Slide.Scaled(kMetresPerGunUnit)).Extras["drawDistance"] = kFarDistance;
+  motion.Add("Slide").Draw(gun.Slide.Scaled(kMetresPerGunUnit)).Extras["drawDistance"] =
+      kFarDistance;
   motion.Add("Muzzle", Point(gun.Muzzle))
       .Add("Flash")
       .Draw(Flash(1 + 0.2f * gun.Kick), {.Name = "Flame", .Unlit = true, .DoubleSided = true})
@@ -121,7 +125,6 @@ Picture ItemIcon(const Mesh& mesh) {
 }
 
 Picture FistsIcon() {
-  
   const Mesh arm = Colored(Fist({0, 0, -1}), {}).Warped([](vec3 p) {
     return vec3(p.x, p.y, std::max(p.z, -19.0f));
   });
