@@ -2,12 +2,14 @@
 
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/login_scene.h"
+#include "content/templates/sound_templates.h"
 
 namespace ringfall::content {
 
 void RegisterContent() {
   RegisterLoginScene();
   RegisterLoadingScene();
+  RegisterSoundTemplates();
 }
 
 }  // namespace ringfall::content

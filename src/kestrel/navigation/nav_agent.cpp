@@ -10,7 +10,7 @@ namespace {
 
 // Lengths are in metres.
 constexpr float kArrivalDistance = 0.05f;
-constexpr float kPersonalSpace = 1.2f;
+constexpr float kPersonalSpace = 2;
 // The mesh only roughly follows the ground, which is sought this far above and below it.
 constexpr float kHeightError = 0.6f;
 constexpr float kAcceleration = 30;
@@ -131,7 +131,7 @@ Vec3 NavAgent::WantedVelocity(const Navigation& navigation, float deltaTime) {
   const Vec3 push =
       navigation.Crowding(position, kPersonalSpace) * Clamp01(left / kPersonalSpace - 1);
   // Two that meet head-on both keep to their right.
-  const Vec3 sidestep = glm::cross(kUp, ahead) * Clamp01(-2 * glm::dot(push, ahead));
+  const Vec3 sidestep = glm::cross(kUp, ahead) * Clamp01(-3 * glm::dot(push, ahead));
   const float speed = std::min({_speed, std::sqrt(kAcceleration * left), left / deltaTime});
   return Normalized(ahead + ClampLength(push, 0.8f) + sidestep) * speed;
 }

@@ -1,5 +1,6 @@
 #include "kestrel/navigation/nav_mesh.h"
 
+#include <DetourNode.h>
 #include <DetourPathCorridor.h>
 #include <fmt/format.h>
 
@@ -58,6 +59,31 @@ glm::vec3 ToVector(const float* values) {
 }  // namespace
 
 struct NavMesh::Native {
+  std::vector<uint32_t> Search(const NavPoint& start, const NavPoint& end) {
+    std::vector<uint32_t> polygons(kMaxPolygons - 1, start.Polygon);
+    int count = 0;
+    Query->findPath(start.Polygon, end.Polygon, &start.Position.x, &end.Position.x, &Filter,
+                    polygons.data(), &count, kMaxPolygons - 1);
+    polygons.resize(std::max(count, 1));
+    return polygons;
+  }
+
+  // A search that fails has seen everything in reach. The library's own choice among those
+  // polygons goes by where it entered them, and can be far from the nearest point.
+  std::optional<NavPoint> NearestSearched(glm::vec3 position) const {
+    std::optional<NavPoint> nearest;
+    const dtNodePool& searched = *Query->getNodePool();
+    for (int index = 1; index <= searched.getNodeCount(); ++index) {
+      NavPoint point{.Polygon = searched.getNodeAtIdx(index)->id};
+      Query->closestPointOnPolyBoundary(point.Polygon, &position.x, &point.Position.x);
+      if (!nearest ||
+          glm::distance(point.Position, position) < glm::distance(nearest->Position, position)) {
+        nearest = point;
+      }
+    }
+    return nearest;
+  }
+
   DetourMesh Mesh{dtAllocNavMesh()};
   DetourQuery Query{dtAllocNavMeshQuery()};
   dtQueryFilter Filter;
@@ -110,12 +136,12 @@ std::vector<uint32_t> NavMesh::Plan(const NavPoint& start, glm::vec3& destinatio
   for (float reach = 2; !goal && reach < 4096; reach *= 4) {
     goal = Nearest(destination, glm::vec3(reach));
   }
-  const NavPoint end = goal.value_or(start);
-  std::vector<uint32_t> polygons(kMaxPolygons - 1, start.Polygon);
-  int count = 0;
-  _native->Query->findPath(start.Polygon, end.Polygon, &start.Position.x, &end.Position.x,
-                           &_native->Filter, polygons.data(), &count, kMaxPolygons - 1);
-  polygons.resize(std::max(count, 1));
+  NavPoint end = goal.value_or(start);
+  std::vector<uint32_t> polygons = _native->Search(start, end);
+  if (polygons.back() != end.Polygon) {
+    end = _native->NearestSearched(end.Position).value_or(start);
+    polygons = _native->Search(start, end);
+  }
   _native->Query->closestPointOnPoly(polygons.back(), &end.Position.x, &destination.x, nullptr);
   return polygons;
 }
