@@ -4,7 +4,6 @@
 
 #include "assetgen/kit/model.h"
 #include "assetgen/kit/picture.h"
-#include "assetgen/kit/svg.h"
 
 namespace assetgen {
 
@@ -14,10 +13,6 @@ void Output::Write(std::string_view resource, const Model& model) const {
 
 void Output::Write(std::string_view resource, const Picture& picture) const {
   WriteBytes(resource, ".png", EncodePng(picture));
-}
-
-void Output::Write(std::string_view resource, const Svg& svg) const {
-  WriteBytes(resource, ".svg", svg.Text());
 }
 
 void Output::WriteBytes(std::string_view resource, std::string_view extension,

@@ -7,7 +7,6 @@ namespace assetgen {
 
 struct Model;
 struct Picture;
-class Svg;
 
 // The folder that generated files go to. `resource` is a path without extension, "Props/Barrel".
 // Safe to use from several threads; throws when a file cannot be written.
@@ -17,7 +16,6 @@ class Output {
 
   void Write(std::string_view resource, const Model& model) const;
   void Write(std::string_view resource, const Picture& picture) const;
-  void Write(std::string_view resource, const Svg& svg) const;
   // `extension` starts with its dot.
   void WriteBytes(std::string_view resource, std::string_view extension,
                   std::string_view bytes) const;

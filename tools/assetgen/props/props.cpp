@@ -96,10 +96,10 @@ Model Barrel() {
 
 Model DeathArea() {
   constexpr int kPanels = 96;
-  const Color storm = Hex(0x6a5cff);
-  Mesh wall = Gradient({{0.5f, -20}, {0.5f, 14}, {0.5f, 50}, {0.5f, 140}},
-                       {kGlass.Alpha(0.6f), storm.Alpha(0.4f), storm.Alpha(0.26f), storm.Alpha(0)},
-                       kPanels);
+  const Color storm = Hex(0x9440ff);
+  Mesh wall =
+      Gradient({{0.5f, -20}, {0.5f, 14}, {0.5f, 50}, {0.5f, 140}},
+               {kPink.Alpha(0.6f), storm.Alpha(0.4f), storm.Alpha(0.26f), storm.Alpha(0)}, kPanels);
   // Each panel is two triangles; every other one is fainter, so that the wall's distance shows.
   for (std::size_t corner = 0; corner < wall.Corners.size(); ++corner) {
     wall.Corners[corner].Paint.A *= corner / 6 % 2 == 0 ? 1 : 0.8f;

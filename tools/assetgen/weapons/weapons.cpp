@@ -47,10 +47,14 @@ Mesh Flash(float size) {
     const Mesh petal =
         Mesh().AddQuad({0, 0, 0}, {1.8f, 3.4f, 1}, {0, 9, 3}, {-1.8f, 3.4f, 1}, color);
     const Mesh tongue = Mesh().AddQuad({0, 0, 0}, {0, 3, 6}, {0, 0, 20}, {0, -3, 6}, color);
-    return Join({petal.Around(5, {0, 0, 1}), tongue.Around(3, {0, 0, 1})}).Scaled(scale);
+    return Join({petal.Around(3, {0, 0, 1}),
+                 petal.Scaled(0.7f).Turned({0, 0, 38}).Around(4, {0, 0, 1}),
+                 tongue.Around(3, {0, 0, 1})})
+        .Scaled(scale);
   };
-  return Join({flame(1, kOrange), flame(0.62f, kYellow).Turned({0, 0, 36}).At({0, 0, -0.4f}),
-               Sphere(2.2f, 5, kWhite).At({0, 0, 1})})
+  return Join({flame(1, Mix(kOrange, kGold, 0.5f)),
+               flame(0.7f, kYellow).Turned({0, 0, 8}).At({0, 0, -0.4f}),
+               Sphere(2.8f, 5, kWhite).At({0, 0, 1})})
       .Scaled(size * kMetresPerGunUnit);
 }
 
