@@ -14,8 +14,8 @@ struct Atmosphere {
   Vec3 SunDirection = Euler(48, 35, 0) * kForward;
   // Also tints the ambient light and the clouds; a dark colour makes dusk.
   Color SunColor = Rgb(0xFFF1D6);
-  Color AmbientAbove = Rgb(0xA2B0D0);
-  Color AmbientBelow = Rgb(0x9A9294);
+  Color AmbientAbove = Rgb(0xAEBAD8);
+  Color AmbientBelow = Rgb(0xBDB6B8);
 
   // Overhead. Towards the horizon the sky turns to the fog's colour, whether the fog is on or not.
   Color SkyColor = Rgb(0x3F8FE6);

@@ -28,14 +28,16 @@ Stream OpenBytes(std::string_view bytes, std::string_view source) {
 
 // Takes ownership of `decoded`, which is null after a failure.
 Picture ToPicture(SDL_Surface* decoded, std::string_view source) {
-  const Surface original(decoded, SDL_FreeSurface);
-  if (!original) {
+  Surface rgba(decoded, SDL_FreeSurface);
+  if (!rgba) {
     FailToRead(source, SDL_GetError());
   }
-  if (std::max(original->w, original->h) > kMaxPictureSide) {
+  if (std::max(rgba->w, rgba->h) > kMaxPictureSide) {
     FailToRead(source, "it is too large");
   }
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) {
     FailToRead(source, SDL_GetError());
   }

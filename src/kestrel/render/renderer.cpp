@@ -5,6 +5,7 @@
 #include "kestrel/input/input.h"
 #include "kestrel/input/sdl_input.h"
 #include "kestrel/render/camera.h"
+#include "kestrel/render/freed_memory.h"
 #include "kestrel/render/gl/painter.h"
 #include "kestrel/render/running.h"
 #include "kestrel/render/view_gatherer.h"
@@ -75,9 +76,19 @@ void Renderer::OnPhase(EFramePhase phase, float /*deltaTime*/) {
   if (phase == EFramePhase::Poll && Display() == EDisplay::Window) {
     PollWindow();
   } else if (phase == EFramePhase::Draw && _drawsEveryFrame) {
-    const FrameContent frame = Gather({});
-    _stats = ActivePainter().PaintToWindow(frame, _screenSize);
-    _window->Present();
+    DrawFrame();
+  }
+}
+
+void Renderer::DrawFrame() {
+  if (_isNewScene) {
+    ReturnFreedMemory();
+  }
+  const FrameContent frame = Gather({});
+  _stats = ActivePainter().PaintToWindow(frame, _screenSize);
+  _window->Present();
+  if (std::exchange(_isNewScene, false)) {
+    ReturnFreedMemory();
   }
 }
 
@@ -85,6 +96,7 @@ void Renderer::OpenWindow() {
   if (Display() == EDisplay::None) {
     throw Error("Error. Drawing is off.");
   }
+  KeepFreedMemory();
   _window = std::make_unique<Window>(WindowOptions{.Title = Engine::Current().Options().Title,
                                                    .Size = _screenSize,
                                                    .Offscreen = Display() == EDisplay::Offscreen});

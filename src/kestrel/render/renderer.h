@@ -51,15 +51,18 @@ class Renderer final : public Service<Renderer> {
   Event<> OnAfterGather;
 
   void OnPhase(EFramePhase phase, float deltaTime) override;
+  void OnSceneUnloaded() override { _isNewScene = true; }
 
  private:
   void OpenWindow();
   gl::Painter& ActivePainter();
   void PollWindow();
+  void DrawFrame();
   FrameContent Gather(const CaptureOptions& options);
 
   glm::ivec2 _screenSize{1280, 720};
   bool _drawsEveryFrame = false;
+  bool _isNewScene = false;
   RenderStats _stats;
   std::unique_ptr<Window> _window;
   std::unique_ptr<gl::Painter> _painter;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "kestrel/render/picture.h"
 
@@ -19,18 +21,22 @@ enum class ETextureWrap { Clamp, Repeat };
 // graphics context: the renderer uploads it when it is first drawn and again after each change.
 class Texture {
  public:
+  using Decoder = std::function<Picture()>;
+
   explicit Texture(Picture picture, ETextureFilter filter = ETextureFilter::Linear,
                    ETextureWrap wrap = ETextureWrap::Clamp);
+  // Holds no pixels of its own, but decodes them when they are needed.
+  Texture(Decoder decode, ETextureFilter filter, ETextureWrap wrap);
 
   static constexpr std::array kExtensions{".png", ".svg", ".jpg"};
-  // Gives a mipmapped texture. Throws, naming the file.
+  // Gives a mipmapped texture that reads the file again when it is drawn. Throws, naming the file.
   static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
 
-  int Width() const { return _picture.Width; }
-  int Height() const { return _picture.Height; }
+  int Width() const { return Size().x; }
+  int Height() const { return Size().y; }
   ETextureFilter Filter() const { return _filter; }
   ETextureWrap Wrap() const { return _wrap; }
-  const Picture& Pixels() const { return _picture; }
+  Picture Pixels() const { return _decode ? _decode() : _picture; }
 
   // Counts as a change: finish writing before the frame is drawn. The size may change too.
   Picture& Edit();
@@ -38,7 +44,11 @@ class Texture {
   uint32_t Revision() const { return _revision; }
 
  private:
-  Picture _picture;
+  glm::ivec2 Size() const;
+
+  Picture _picture;  // Empty while there is a decoder.
+  Decoder _decode;
+  mutable std::optional<glm::ivec2> _decodedSize;
   ETextureFilter _filter;
   ETextureWrap _wrap;
   uint32_t _revision = 1;

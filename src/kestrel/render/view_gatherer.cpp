@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "kestrel/render/blob_shadow.h"
 #include "kestrel/render/camera.h"
 #include "kestrel/render/mesh_renderer.h"
 #include "kestrel/render/particle_system.h"
@@ -17,9 +18,8 @@ constexpr float kForegroundNearClip = 0.02f;
 constexpr float kForegroundFarClip = 10;
 constexpr float kShadowDepth = 150;  // From the shadow map's centre towards the sun, and away.
 constexpr float kBlobShadowRange = 60;
-constexpr float kBlobShadowLift = 0.04f;
 
-constexpr float kBlobShadowDarkness = 0.45f;
+constexpr float kBlobShadowSharpness = 1.2f;
 constexpr float kDefaultFieldOfView = 60;
 
 // The sun's view of the ground ahead. It moves by whole texels, so that edges do not crawl.
@@ -159,9 +159,11 @@ size_t ViewGatherer::AddBones(const MeshRenderer& renderer, const Skin& skin) {
 }
 
 void ViewGatherer::AddBlobShadow(const MeshRenderer& renderer) {
-  AddSpot(_view.BlobShadows, renderer.Object().Position() + kUp * kBlobShadowLift,
-          FromToRotation(kForward, kUp), renderer.BlobShadowRadius, 1.2f,
-          {0, 0, 0.03f, kBlobShadowDarkness});
+  const float radius = renderer.BlobShadowRadius;
+  if (const auto shadow = FindBlobShadow(renderer.Object().Position(), radius)) {
+    AddSpot(_view.BlobShadows, shadow->Center, FromToRotation(kForward, shadow->Normal), radius,
+            kBlobShadowSharpness, {0, 0, 0, shadow->Darkness});
+  }
 }
 
 void ViewGatherer::AddParticles(const ParticleSystem& system) {

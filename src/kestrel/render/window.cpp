@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -11,13 +10,6 @@ namespace kestrel {
 namespace {
 
 constexpr glm::ivec2 kSmallestSize(640, 360);
-
-// The software renderer frees and takes megabytes each frame. Left alone, the allocator hands them
-// back to the system every time, which makes frames up to three times slower.
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_TOP_PAD, 16 << 20);
-}
 
 // With no display SDL falls back to a driver that shows nothing.
 bool FellBackToNoDisplay() {
@@ -38,7 +30,6 @@ void AskForGles3() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
-  KeepFreedMemory();
   if (_offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -57,14 +57,14 @@ void SetSampling(const Texture& texture) {
 
 // Premultiplied, so that filtering does not bleed the colour of clear pixels into the edges.
 void UploadPixels(const Texture& texture) {
-  std::vector<Rgba8> pixels = texture.Pixels().Pixels;
-  for (Rgba8& pixel : pixels) {
+  Picture picture = texture.Pixels();
+  for (Rgba8& pixel : picture.Pixels) {
     if (const int alpha = pixel.a; alpha != 255) {
       pixel = Rgba8(pixel.r * alpha / 255, pixel.g * alpha / 255, pixel.b * alpha / 255, alpha);
     }
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width, picture.Height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, picture.Pixels.data());
   if (texture.Filter() == ETextureFilter::Mipmapped) {
     glGenerateMipmap(GL_TEXTURE_2D);
   }

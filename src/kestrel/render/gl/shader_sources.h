@@ -87,7 +87,7 @@ vec3 Light() {
 #endif
   float facing = dot(normal, uToSun.xyz);
   // Faces turned from the sun go on darkening slightly, so that shapes still read in the shade.
-  float sun = max(facing * Sunshine(normal), 0.0) + min(facing, 0.0) * 0.12;
+  float sun = max(facing * Sunshine(normal), 0.0) + min(facing, 0.0) * 0.14;
   return uAmbientMiddle.rgb + uAmbientRise.rgb * normal.y + uSunLight.rgb * sun;
 }
 

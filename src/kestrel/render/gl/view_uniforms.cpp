@@ -3,7 +3,7 @@
 namespace kestrel::gl {
 namespace {
 
-constexpr float kSunStrength = 0.56f;
+constexpr float kSunStrength = 0.5f;
 // How much of the sun's colour the ambient light takes, so that one colour sets a scene's mood.
 constexpr float kSunShareOfAmbient = 0.5f;
 // Exponential fog has left 2 to the power of this at its end distance.

@@ -17,14 +17,16 @@ ETextureFilter FilterOf(const tinygltf::Sampler& sampler) {
 }
 
 std::shared_ptr<const Texture> ReadTexture(const tinygltf::Model& file,
-                                           const tinygltf::Texture& texture) {
+                                           const tinygltf::Texture& texture,
+                                           const std::string& source) {
   const tinygltf::Image& image = file.images.at(texture.source);
   const tinygltf::Sampler sampler =
       texture.sampler < 0 ? tinygltf::Sampler() : file.samplers.at(texture.sampler);
-  const std::string_view bytes(reinterpret_cast<const char*>(image.image.data()),
-                               image.image.size());
+  auto decode = [bytes = std::string(image.image.begin(), image.image.end()), source] {
+    return DecodePicture(bytes, "in " + source);
+  };
   const bool clamped = sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-  return std::make_shared<Texture>(DecodePicture(bytes, image.name), FilterOf(sampler),
+  return std::make_shared<Texture>(std::move(decode), FilterOf(sampler),
                                    clamped ? ETextureWrap::Clamp : ETextureWrap::Repeat);
 }
 
@@ -85,10 +87,10 @@ Extras ReadExtras(const tinygltf::Value& extras) {
   return result;
 }
 
-Materials ReadMaterials(const tinygltf::Model& file) {
+Materials ReadMaterials(const tinygltf::Model& file, const std::string& source) {
   Textures textures;
   for (const tinygltf::Texture& texture : file.textures) {
-    textures.push_back(ReadTexture(file, texture));
+    textures.push_back(ReadTexture(file, texture, source));
   }
   Materials materials;
   for (const tinygltf::Material& material : file.materials) {

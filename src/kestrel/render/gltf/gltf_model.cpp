@@ -59,7 +59,7 @@ class ModelReader {
       : _file(file), _model(model), _placeOfNode(file.nodes.size(), -1) {}
 
   void Read() {
-    _model.Materials = ReadMaterials(_file);
+    _model.Materials = ReadMaterials(_file, _model.Name);
     for (const tinygltf::Skin& skin : _file.skins) {
       _skins.push_back(ReadSkin(_file, skin));
     }

@@ -25,7 +25,8 @@ std::vector<glm::mat4> ReadMatrices(const tinygltf::Model& file, int accessor);
 std::vector<uint32_t> ReadIndices(const tinygltf::Model& file, int accessor);
 
 Extras ReadExtras(const tinygltf::Value& extras);
-Materials ReadMaterials(const tinygltf::Model& file);
+// Their pictures are decoded when first drawn; an error then names `source`.
+Materials ReadMaterials(const tinygltf::Model& file, const std::string& source);
 std::shared_ptr<const Skin> ReadSkin(const tinygltf::Model& file, const tinygltf::Skin& skin);
 std::shared_ptr<Mesh> ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& mesh,
                                const Materials& materials, std::shared_ptr<const Skin> skin);
