@@ -1,17 +1,46 @@
 #include "app/game.h"
 
+#include "app/hosting.h"
+#include "app/private_server.h"
+#include "app/self_hosting_network.h"
 #include "content/catalogue.h"
 #include "core/infrastructures/bootstrapper.h"
 #include "kestrel/scene/scenes.h"
+#include "services/network/relay_client.h"
 #include "services/plugins/settings/product_settings.h"
 
 namespace ringfall::app {
+namespace {
+
+void UseUdp(const std::string& givenServer) {
+  std::string& nameServer = services::ProductSettings::Current().NameServer;
+  if (!givenServer.empty()) {
+    nameServer = givenServer;
+  }
+  const relay::Address address = ParseAddress(nameServer);
+  if (givenServer.empty() && SelfHostingNetwork::CanHost(address)) {
+    services::RelayClient::Install(std::make_shared<SelfHostingNetwork>(ServerSettingsFor(address)),
+                                   address);
+  } else {
+    services::RelayClient::Install(std::make_shared<relay::UdpNetwork>(), address);
+  }
+}
+
+void ChooseServer(const GameOptions& options) {
+  if (options.Private) {
+    options.Private->ServeCurrentEngine();
+  } else if (options.Server.empty() && !Clock::Current().IsReal()) {
+    std::make_shared<PrivateServer>()->ServeCurrentEngine();
+  } else {
+    UseUdp(options.Server);
+  }
+}
+
+}  // namespace
 
 Game::Game(GameOptions options) : _engine(std::move(options.Engine)) {
   core::Launch::Current().Options = std::move(options.Developer);
-  if (!options.Server.empty()) {
-    services::ProductSettings::Current().NameServer = options.Server;
-  }
+  ChooseServer(options);
   content::RegisterContent();
 }
 

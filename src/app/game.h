@@ -5,10 +5,16 @@
 
 namespace ringfall::app {
 
+class PrivateServer;
+
 struct GameOptions {
   EngineOptions Engine;
-  // "HOST:PORT"; empty for the one in the product settings.
+  // "HOST:PORT". When empty, a game on the real clock takes the one in the product settings, and
+  // hosts it if that is on this machine and nobody else does.
   std::string Server;
+  // Games that share one play together. A game on the stepped clock that is given no server of
+  // either kind gets one of its own.
+  std::shared_ptr<PrivateServer> Private;
   core::DeveloperOptions Developer;
 };
 

@@ -19,6 +19,8 @@ relay::ServerSettings ServerSettingsFor(relay::Address listen) {
   return {.Listen = std::move(listen), .AppId = client.AppId, .AppVersion = client.Version};
 }
 
-std::filesystem::path HostedFolder() { return ProgramFolder() / "data/generated/Hosted"; }
+std::filesystem::path HostedFolder() {
+  return ProgramFolder() / "data/generated/Hosted";
+}
 
 }  // namespace ringfall::app

@@ -19,7 +19,8 @@ class PrivateServer::Ticker final : public Service<Ticker> {
 
   void OnPhase(EFramePhase phase, float deltaTime) override {
     if (phase == EFramePhase::Poll) {
-      _time += std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(deltaTime));
+      _time +=
+          std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(deltaTime));
       _server->RunUntil(_time);
     }
   }

@@ -29,6 +29,8 @@ void SharedContainer::BindServices(std::shared_ptr<IKestrelAPI> api) {
 
   _container.Bind<ISharedRestartGameDataController, SharedRestartGameDataController>();
 
+  _networkBootstrapper.Bind();
+
   _container.Bind<IMainConfig, ConfigsProvider<EConfigProperty>>();
   _container.BindInstance<SharedData>(_container.Resolve<ISharedDataLoader>()->Load());
 }
@@ -47,12 +49,15 @@ void SharedContainer::Inject(kestrel::Container& container) {
   container.CopyFrom<SharedData, IKestrelResourceProvider, INavigation, IKestrelAPI,
                      IKestrelTimeProvider, IMainConfig, ISharedRestartGameDataController,
                      IPlayerPrefsSecure>(_container);
+  _networkBootstrapper.Inject(container);
 }
 
 void SharedContainer::OnApplicationPause(bool /*state*/) {}
 
 void SharedContainer::OnApplicationQuit() {}
 
-void SharedContainer::Dispose() {}
+void SharedContainer::Dispose() {
+  _networkBootstrapper.Dispose();
+}
 
 }  // namespace ringfall::core

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/updatable.h"
 #include "kestrel/support/container.h"
+#include "services/network/relay_bootstrapper.h"
 
 namespace ringfall::core {
 
@@ -35,6 +36,7 @@ class SharedContainer final : public ISharedContainer,
   void StartServices();
 
   kestrel::Container _container;
+  services::RelayBootstrapper _networkBootstrapper{_container};
 };
 
 }  // namespace ringfall::core
