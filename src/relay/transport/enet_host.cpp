@@ -1,0 +1,64 @@
+#include "relay/transport/enet_host.h"
+
+#include "relay/protocol/limits.h"
+
+namespace relay {
+
+HostPointer CreateHost(const ENetAddress* address, size_t peers, size_t maxIncomingBytes) {
+  [[maybe_unused]] static const int initialized = enet_initialize();
+  HostPointer host(enet_host_create(address, peers, kChannelCount, 0, 0));
+  if (host) {
+    // ENet ignores larger packets without a word, and holds outgoing ones to the same limit.
+    host->maximumPacketSize = kMaxNoticeBytes;
+    host->maximumWaitingData = maxIncomingBytes;
+  }
+  return host;
+}
+
+std::optional<ENetAddress> Resolve(const Address& address) {
+  ENetAddress resolved{.port = address.Port};
+  if (enet_address_set_host(&resolved, address.Host.c_str()) != 0) {
+    return std::nullopt;
+  }
+  return resolved;
+}
+
+void ConfigurePeer(ENetPeer* peer, Millis lossTimeout) {
+  const auto timeout = static_cast<enet_uint32>(lossTimeout.count());
+  enet_peer_timeout(peer, 0, timeout, timeout);
+  // By default ENet thins out unreliable packets whenever the round trip wavers.
+  peer->packetThrottleDeceleration = 0;
+}
+
+void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery) {
+  const enet_uint32 flags = delivery == EDelivery::Reliable ? ENET_PACKET_FLAG_RELIABLE
+                                                            : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+  ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
+  if (!packet) {
+    throw std::bad_alloc();
+  }
+  for (ENetPeer* peer : peers) {
+    enet_peer_send(peer, kChannel, packet);
+  }
+  if (packet->referenceCount == 0) {
+    enet_packet_destroy(packet);
+  }
+}
+
+LinkEvent TakeEvent(const ENetEvent& event) {
+  LinkEvent taken{.ArrivedAt = SteadyNow()};
+  if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+    taken.Payload.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+    enet_packet_destroy(event.packet);
+  } else {
+    const bool opened = event.type == ENET_EVENT_TYPE_CONNECT;
+    taken.Kind = opened ? LinkEvent::EKind::Opened : LinkEvent::EKind::Closed;
+  }
+  return taken;
+}
+
+Millis SteadyNow() {
+  return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+}  // namespace relay

@@ -1,0 +1,147 @@
+#include "relay/transport/udp_listener.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "relay/protocol/limits.h"
+
+namespace relay {
+namespace {
+
+constexpr int kSlotBits = 16;
+constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
+// ENet reads 256 datagrams a round. The bound keeps a flood from holding up the whole server.
+constexpr int kMaxRounds = 64;
+// Room for the server to tell a peer that its host has too many connections.
+constexpr size_t kSparePeersPerHost = 8;
+
+size_t SlotOf(PeerId peer) {
+  return peer & ((1 << kSlotBits) - 1);
+}
+
+}  // namespace
+
+UdpListener::UdpListener(const ListenOptions& options)
+    : _address(options.At), _lossTimeout(options.LossTimeout) {
+  const std::optional<ENetAddress> resolved = Resolve(options.At);
+  if (!resolved) {
+    throw ListenError(fmt::format("Cannot listen on {}: unknown host", _address.ToString()));
+  }
+  _slots.resize(std::min<size_t>(options.MaxPeers, ENET_PROTOCOL_MAXIMUM_PEER_ID));
+  _host = CreateHost(&*resolved, _slots.size(), 4 * kMaxRequestBytes);
+  if (!_host) {
+    const std::string cause = std::generic_category().message(errno);
+    throw ListenError(fmt::format("Cannot listen on UDP {}: {}", _address.ToString(), cause));
+  }
+  _address.Port = _host->address.port;
+  _host->duplicatePeers = options.MaxPeersPerHost + kSparePeersPerHost;
+  enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+  enet_socket_set_option(_host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
+}
+
+UdpListener::~UdpListener() {
+  Flush();
+  for (ENetPeer& peer : std::span(_host->peers, _host->peerCount)) {
+    enet_peer_disconnect_now(&peer, 0);
+  }
+}
+
+std::vector<LinkEvent> UdpListener::Receive() {
+  DropLingerers();
+  std::vector<LinkEvent> events;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    const enet_uint32 datagrams = _host->totalReceivedPackets;
+    ENetEvent event;
+    int found = enet_host_service(_host.get(), &event, 0);
+    const bool drained = found <= 0 && datagrams == _host->totalReceivedPackets;
+    for (; found > 0; found = enet_host_check_events(_host.get(), &event)) {
+      Accept(event, events);
+    }
+    if (drained) {
+      break;
+    }
+  }
+  return events;
+}
+
+void UdpListener::Accept(const ENetEvent& event, std::vector<LinkEvent>& events) {
+  const size_t index = event.peer->incomingPeerID;
+  Slot& slot = _slots[index];
+  LinkEvent taken = TakeEvent(event);
+  if (taken.Kind == LinkEvent::EKind::Opened) {
+    slot = {.Id = ++_connectionCount << kSlotBits | index, .IsOpen = true};
+    ConfigurePeer(event.peer, _lossTimeout);
+  }
+  const bool wasOpen = slot.IsOpen;
+  taken.Peer = slot.Id;
+  if (taken.Kind == LinkEvent::EKind::Closed) {
+    slot = {};
+  }
+  if (wasOpen) {
+    events.push_back(std::move(taken));
+  }
+}
+
+void UdpListener::Send(std::span<const PeerId> peers, ByteView message, EDelivery delivery) {
+  _receivers.clear();
+  for (const PeerId id : peers) {
+    if (ENetPeer* peer = Find(id)) {
+      _receivers.push_back(peer);
+    }
+  }
+  SendToPeers(_receivers, message, delivery);
+}
+
+void UdpListener::Flush() {
+  enet_host_flush(_host.get());
+}
+
+void UdpListener::Close(PeerId id) {
+  if (ENetPeer* peer = Find(id)) {
+    _slots[SlotOf(id)].IsOpen = false;
+    _lingerers.push_back({id, SteadyNow() + kLinger});
+    enet_peer_disconnect_later(peer, 0);
+  }
+}
+
+void UdpListener::DropLingerers() {
+  for (; !_lingerers.empty() && _lingerers.front().Until <= SteadyNow(); _lingerers.pop_front()) {
+    const PeerId id = _lingerers.front().Id;
+    if (_slots[SlotOf(id)].Id == id) {
+      _slots[SlotOf(id)] = {};
+      enet_peer_disconnect_now(&_host->peers[SlotOf(id)], 0);
+    }
+  }
+}
+
+std::string UdpListener::HostOf(PeerId id) const {
+  char text[sizeof "255.255.255.255"] = "";
+  if (const ENetPeer* peer = Find(id)) {
+    enet_address_get_host_ip(&peer->address, text, sizeof text);
+  }
+  return text;
+}
+
+size_t UdpListener::BacklogOf(PeerId id) const {
+  ENetPeer* peer = Find(id);
+  if (!peer) {
+    return 0;
+  }
+  size_t bytes = peer->reliableDataInTransit;
+  ENetList* waiting = &peer->outgoingCommands;
+  for (auto* node = enet_list_begin(waiting); node != enet_list_end(waiting); node = node->next) {
+    const auto* command = reinterpret_cast<const ENetOutgoingCommand*>(node);
+    bytes += sizeof *command + command->fragmentLength;
+  }
+  return bytes;
+}
+
+ENetPeer* UdpListener::Find(PeerId id) const {
+  const size_t index = SlotOf(id);
+  const bool isOpen = index < _slots.size() && _slots[index].Id == id && _slots[index].IsOpen;
+  return isOpen ? &_host->peers[index] : nullptr;
+}
+
+}  // namespace relay
