@@ -65,6 +65,8 @@ class Client {
   bool IsQueueRunning() const { return _queueRunning; }
 
   EClientState State() const { return _state; }
+  // Of the present connection, else of the name server.
+  const Address& ServerAddress() const { return _link ? _link->ServerAddress() : _nameServer; }
   // These two end any present connection, and offline mode.
   void ConnectToNameServer();
   bool ConnectToRegion(const std::string& code);

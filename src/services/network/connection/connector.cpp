@@ -1,6 +1,7 @@
 #include "services/network/connection/connector.h"
 
 #include "kestrel/scene/time.h"
+#include "kestrel/support/log.h"
 #include "services/network/relay_client.h"
 #include "services/network/relay_service.h"
 
@@ -90,6 +91,8 @@ void RelayConnector::ConnectPeerStateAction(EClientState state, Delegate<> callb
   const auto report = [=, this](bool isReached) {
     // A wait left over from an earlier scene must not end the connection of a later step.
     if (!isReached && step == _stepCount) {
+      Log::Warning("Warning. No answer in time from {}: the client is {}, not {}.",
+                   Relay().ServerAddress().ToString(), ToString(Relay().State()), ToString(state));
       Disconnect();
     }
     (isReached ? callback : failCallback)();
