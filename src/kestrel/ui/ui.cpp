@@ -1,0 +1,114 @@
+#include "kestrel/ui/ui.h"
+
+#include <ranges>
+
+#include "kestrel/input/input.h"
+#include "kestrel/support/log.h"
+#include "kestrel/ui/canvas.h"
+#include "kestrel/ui/immediate_gui.h"
+#include "kestrel/ui/paint/canvas_painter.h"
+#include "kestrel/ui/routing/hit_test.h"
+#include "kestrel/ui/routing/key_shortcuts.h"
+#include "kestrel/ui/routing/pointer_router.h"
+#include "kestrel/ui/text_field.h"
+
+namespace kestrel {
+
+// Asking for the input here also puts it ahead of the interface in every frame.
+Ui::Ui()
+    : _input(Input::Current()),
+      _pointers(std::make_unique<PointerRouter>(*this)),
+      _shortcuts(std::make_unique<KeyShortcuts>(*this)),
+      _immediate(std::make_unique<ImmediateGui>()),
+      _painter(std::make_unique<CanvasPainter>(*this)) {}
+
+Ui::~Ui() = default;
+
+Vec2 Ui::ScreenSize() {
+  return Canvas::kReferenceSize;
+}
+
+std::vector<Canvas*> Ui::Canvases() const {
+  std::vector<Canvas*> running;
+  for (const Handle<Canvas>& canvas : _canvases) {
+    if (canvas && canvas->IsRunning()) {
+      running.push_back(canvas.Get());
+    }
+  }
+  std::ranges::stable_sort(running, {}, &Canvas::Order);
+  return running;
+}
+
+SceneObject* Ui::HitTest(Vec2 position) const {
+  const std::vector<Canvas*> canvases = Canvases();
+  for (const Canvas* canvas : canvases | std::views::reverse) {
+    if (SceneObject* hit = canvas->IsInWorld() ? nullptr : FindHit(*canvas, position)) {
+      return hit;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<Vec2> Ui::FindTouchPoint(const SceneObject& object) const {
+  if (!_isInputEnabled || !IsOpenToTouches(object)) {
+    return std::nullopt;
+  }
+  const Placement place = object.Require<RectTransform>().Place();
+  const bool mayBeMissed = !CatchesTouches(object);
+  for (const float y : {0.5f, 0.15f, 0.85f}) {
+    for (const float x : {0.5f, 0.15f, 0.85f}) {
+      const Vec2 point = place.ToScreen(place.Local.At({x, y}));
+      const SceneObject* hit = HitTest(point);
+      const bool isReached =
+          hit ? hit->IsUnder(object) || (mayBeMissed && object.IsUnder(*hit)) : mayBeMissed;
+      if (isReached && Rect{{0, 0}, ScreenSize()}.Contains(point)) {
+        return point;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+const SceneObject* Ui::Hovered() const {
+  return _pointers->Hovered();
+}
+
+void Ui::SetFocus(TextField* field) {
+  const Handle<TextField> previous = std::exchange(_focused, field);
+  if (previous && previous != _focused) {
+    Guarded([&] { previous->FinishEditing(); });
+  }
+}
+
+void Ui::AddCanvas(Canvas& canvas) {
+  std::erase_if(_canvases, [](const Handle<Canvas>& each) { return !each; });
+  _canvases.push_back(canvas);
+}
+
+void Ui::AddShortcut(EKey key, Control& control) {
+  _shortcuts->Add(key, control);
+}
+
+void Ui::OnPhase(EFramePhase phase, float /*deltaTime*/) {
+  if (phase != EFramePhase::Input) {
+    return;
+  }
+  FeedFocusedField();
+  _shortcuts->Route(_input);
+  _pointers->Route(_input);
+  _immediate->BeginPass(_input);
+  Guarded([this] { OnImmediatePass(*_immediate); });
+}
+
+void Ui::FeedFocusedField() {
+  if (!_focused) {
+    return;
+  }
+  if (!_focused->IsRunning() || !_focused->IsInteractable()) {
+    return SetFocus(nullptr);
+  }
+  Guarded([this] { _focused->Edit(_input); });
+  _input.ConsumeAll();
+}
+
+}  // namespace kestrel
