@@ -27,7 +27,8 @@ Widget AddFace(Widget parent, std::string name, EButtonStyle style) {
   const Widget face = AddBox(parent, std::move(name), FaceColor(style)).Rounded(theme::kRadius);
   if (style != EButtonStyle::Glass) {
     ImageShape& shape = face.Get<Image>().Shape;
-    shape.Shade = style == EButtonStyle::Primary ? Color(1, 0.78f, 0.4f, 1) : Color(0.78f, 0.78f, 0.8f, 1);
+    shape.Shade =
+        style == EButtonStyle::Primary ? Color(1, 0.78f, 0.4f, 1) : Color(0.78f, 0.78f, 0.8f, 1);
     shape.ShadowSize = 10;
   }
   return MakeButton(face.Bordered(WithAlpha(theme::kText, 0.18f), 1.5f));

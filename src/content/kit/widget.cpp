@@ -72,7 +72,8 @@ Widget Widget::Turned(float anticlockwiseDegrees) const {
 }
 
 Widget Widget::Row(float spacing, Edges padding) const {
-  return Space(*this, Add<StackLayout>(EStackDirection::Row), spacing, padding).Gravity(kMiddleLeft);
+  return Space(*this, Add<StackLayout>(EStackDirection::Row), spacing, padding)
+      .Gravity(kMiddleLeft);
 }
 
 Widget Widget::Column(float spacing, Edges padding) const {

@@ -21,7 +21,8 @@ WindowParts AddWindow(Widget parent, std::string name, const Words& title, Vec2 
   caption.Margin({kMargin, 0, kCloseSize + kMargin, 0});
   const Widget close = AddIconButton(header, "Close", "Close").Size(kCloseSize).Key(EKey::Escape);
   close.At(kMiddleRight, {-theme::kGap, 0});
-  const Widget body = AddArea(frame, "Body").Margin({kMargin, kHeaderHeight + 16, kMargin, kMargin});
+  const Widget body =
+      AddArea(frame, "Body").Margin({kMargin, kHeaderHeight + 16, kMargin, kMargin});
   return {root, frame, caption, close, body};
 }
 

@@ -10,7 +10,8 @@ void MessageBoxControllerView::BinderInitialize(BinderRef<EMessageBoxLogicUnit> 
   _binder = binder;
   _binder->AddListenerObject(SetMessageData, this, &MessageBoxControllerView::SetMessage);
   _binder->AddListenerObject(SetRequestMessageData, this, &MessageBoxControllerView::SetRequest);
-  _binder->AddListenerObject(SetActionButtonState, &ActionButton->Object(), &SceneObject::SetActive);
+  _binder->AddListenerObject(SetActionButtonState, &ActionButton->Object(),
+                             &SceneObject::SetActive);
   _binder->AddListenerObject(Show, this, &MessageBoxControllerView::Open);
   _binder->AddListenerObject(Hide, this, [this] { MessageBox->SetActive(false); });
   ActionButton->OnClick.Add(this, [this] { Answer(ActionButtonPressed); });

@@ -11,7 +11,9 @@ constexpr float kRestOpacity = 0.3f;
 
 Vec2 HeldDirection(const Input& input) {
   using enum EKey;
-  const auto held = [&](EKey letter, EKey arrow) { return input.IsHeld(letter) || input.IsHeld(arrow); };
+  const auto held = [&](EKey letter, EKey arrow) {
+    return input.IsHeld(letter) || input.IsHeld(arrow);
+  };
   return Normalized(Vec2(held(D, Right) - held(A, Left), held(W, Up) - held(S, Down)));
 }
 
@@ -90,7 +92,8 @@ void StickController::FollowKeys() {
     return;
   }
   Vec2 direction = HeldDirection(Input::Current());
-  if (direction != Vec2(0) && (Ui::Current().Focused() || !Ui::Current().FindTouchPoint(Object()))) {
+  if (direction != Vec2(0) &&
+      (Ui::Current().Focused() || !Ui::Current().FindTouchPoint(Object()))) {
     direction = {};
   }
   if (std::exchange(_keyDirection, direction) != direction) {

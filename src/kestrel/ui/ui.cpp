@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "kestrel/input/input.h"
+#include "kestrel/render/renderer.h"
 #include "kestrel/support/log.h"
 #include "kestrel/ui/canvas.h"
 #include "kestrel/ui/immediate_gui.h"
@@ -25,7 +26,7 @@ Ui::Ui()
 Ui::~Ui() = default;
 
 Vec2 Ui::ScreenSize() {
-  return Canvas::kReferenceSize;
+  return Renderer::Current().ScreenSize();
 }
 
 std::vector<Canvas*> Ui::Canvases() const {
