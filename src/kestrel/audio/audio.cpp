@@ -44,6 +44,10 @@ void Audio::OnPause(bool isPaused) {
   }
 }
 
+void Audio::Add(AudioSource& source) {
+  _sources.emplace_back(&source);
+}
+
 void Audio::Remove(AudioSource& source) {
   Silence(source);
   std::erase_if(_sources, [&](const Handle<AudioSource>& each) { return each.Get() == &source; });

@@ -25,7 +25,7 @@ class Audio final : public Service<Audio> {
  private:
   friend class AudioSource;
 
-  void Add(AudioSource& source) { _sources.emplace_back(&source); }
+  void Add(AudioSource& source);
   void Remove(AudioSource& source);
   void Voice(AudioSource& source, const SceneObject* ears);
   void Silence(AudioSource& source);

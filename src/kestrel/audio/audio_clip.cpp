@@ -3,6 +3,8 @@
 #include <SDL_audio.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace kestrel {
 namespace {
 
