@@ -1,9 +1,7 @@
 #include "content/templates/sound_templates.h"
 
-#include "kestrel/audio/audio_source.h"
+#include "core/audio/audio_controller.h"
 #include "kestrel/io/resources.h"
-#include "kestrel/scene/scene_object.h"
-#include "kestrel/scene/template.h"
 
 namespace ringfall::content {
 namespace {
@@ -36,13 +34,8 @@ constexpr WorldSound kWorldSounds[] = {
 void RegisterSoundTemplates() {
   for (const WorldSound& sound : kWorldSounds) {
     const std::string path = std::string("Sounds/Game/") + sound.Clip;
-    Template::Register(path, [path, sound](SceneObject& object) {
-      auto& source = object.Add<AudioSource>();
-      source.SetClip(Resources::Require<AudioClip>(path));
-      source.SetVolume(sound.Volume);
-      source.SetSpatialBlend(1);
-      source.SetDistances(sound.FullWithin, sound.SilentBeyond);
-    });
+    Resources::Add(path, std::make_shared<core::SoundTemplate>(path, sound.Volume, sound.FullWithin,
+                                                               sound.SilentBeyond));
   }
 }
 

@@ -15,21 +15,21 @@ struct AudioClip;
 
 namespace ringfall::core {
 
-class IKestrelResourceProvider;
-
 // How a sound is heard in the world: at full volume up to MinDistance, and no more past
 // MaxDistance.
 struct SoundTemplate {
-  std::shared_ptr<AudioClip> Clip;
+  std::string ClipPath;
   float Volume = 1;
-  float Pitch = 1;
-  bool Loop = false;
   float MinDistance = 1;
   float MaxDistance = 50;
+  bool Loop = false;
+  float Pitch = 1;
+  // Loaded with the scene's sounds.
+  std::shared_ptr<AudioClip> Clip;
 };
 
 using AudioClips = std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>;
-using SoundTemplates = std::map<std::string, std::shared_ptr<SoundTemplate>, std::less<>>;
+using SoundTemplates = std::map<std::string, SoundTemplate, std::less<>>;
 
 // A pool of sound sources. Whoever gets one owns it, and may move, loop, play and stop it, until it
 // is returned. An unknown sound is logged as an error, and gives an empty handle or plays nothing.

@@ -1,13 +1,26 @@
 #include "core/infrastructures/login_infrastructure.h"
 
+#include "core/audio/audio_controller.h"
+#include "core/profile/shared_data.h"
 #include "kestrel/scene/scenes.h"
 #include "services/network/connection/auto_connector.h"
 
 namespace ringfall::core {
+namespace {
+
+constexpr int kSoundSources = 5;
+
+}  // namespace
 
 void LoginInfrastructure::Initialization() {
   Scenes::Current().Require<LoginSoloBehaviorStorage>();
   _container.Bind<services::IAutoConnector, services::AutoConnector>();
+  BindAudio(_container);
+
+  const auto audio = Get<IAudioController>();
+  audio->Initialize2DAudio("Sounds/Login", kSoundSources, "Sounds/Common");
+  audio->SetMusicVolume(Get<SharedData>()->MusicVolume);
+  audio->SetSoundsVolume(Get<SharedData>()->SoundVolume);
 
   const auto autoConnector = Get<services::IAutoConnector>();
   autoConnector->ConnectToBestServer(services::PlayableRegions(), nullptr);

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "kestrel/scene/component.h"
+#include "kestrel/scene/layers.h"
+#include "kestrel/support/math.h"
+
+namespace kestrel {
+struct RaycastHit;
+}
 
 namespace ringfall::core {
 
@@ -13,6 +21,11 @@ class IKestrelAPI {
   virtual RoutineHandle StartCoroutineDelegate(Routine routine) = 0;
   virtual void StopCoroutineDelegate(const RoutineHandle& routine) = 0;
   virtual void StopAllCoroutines() = 0;
+
+  // Without a mask, these meet every layer but "Ignore Raycast".
+  virtual std::optional<RaycastHit> PhysicsRaycast(const Ray& ray, float maxDistance) const = 0;
+  virtual bool PhysicsLinecast(const Vec3& start, const Vec3& end, LayerMask layerMask) const = 0;
+  virtual std::optional<RaycastHit> PhysicsLinecast(const Vec3& start, const Vec3& end) const = 0;
 };
 
 class KestrelAPI final : public IKestrelAPI {
@@ -22,6 +35,9 @@ class KestrelAPI final : public IKestrelAPI {
   RoutineHandle StartCoroutineDelegate(Routine routine) override;
   void StopCoroutineDelegate(const RoutineHandle& routine) override { routine.Stop(); }
   void StopAllCoroutines() override;
+  std::optional<RaycastHit> PhysicsRaycast(const Ray& ray, float maxDistance) const override;
+  bool PhysicsLinecast(const Vec3& start, const Vec3& end, LayerMask layerMask) const override;
+  std::optional<RaycastHit> PhysicsLinecast(const Vec3& start, const Vec3& end) const override;
 
  private:
   Handle<Component> _host;

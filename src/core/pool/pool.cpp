@@ -1,6 +1,8 @@
 #include "core/pool/pool.h"
 
 #include "core/pool/pools_manager.h"
+#include "kestrel/audio/audio_source.h"
+#include "kestrel/render/particle_system.h"
 
 namespace ringfall::core {
 namespace {
@@ -14,6 +16,20 @@ void Notify(SceneObject& object, void (IPoolListener::*message)()) {
       (listener->*message)();
     }
   }
+}
+
+template <class Effect>
+void CallIf(bool isWanted, SceneObject& object, void (Effect::*action)()) {
+  if (auto* effect = isWanted ? object.Get<Effect>() : nullptr) {
+    (effect->*action)();
+  }
+}
+
+PoolType TypeOf(const SceneObject& instance) {
+  if (instance.Get<AudioSource>()) {
+    return PoolType::AudioSource;
+  }
+  return instance.Get<ParticleSystem>() ? PoolType::ParticleSystem : PoolType::Vessel;
 }
 
 }  // namespace
@@ -59,6 +75,10 @@ void Pool::Push(SceneObject& object) {
 
 SceneObject* Pool::Spawn(const Vec3& position, const Quat& rotation) {
   SceneObject* object = Place(position, rotation);
+  if (object != nullptr) {
+    CallIf(audioSourceHandling.playOnSpawn, *object, &AudioSource::Play);
+    CallIf(particleSystemHandling.playOnSpawn, *object, &ParticleSystem::Play);
+  }
   return object;
 }
 
@@ -68,6 +88,8 @@ void Pool::Despawn(SceneObject& target) {
   }
   Push(target);
   Notify(target, &IPoolListener::OnDespawn);
+  CallIf(audioSourceHandling.stopOnDespawn, target, &AudioSource::Stop);
+  CallIf(particleSystemHandling.stopOnDespawn, target, &ParticleSystem::Stop);
 }
 
 void Pool::DespawnAll() {
@@ -110,7 +132,11 @@ void Pool::AddewObject() {
 
 void Pool::CreateParked() {
   // Parked before it wakes, so that it is never seen or heard where it was made.
-  Scenes::Current().Assemble([this] { Park(Template->Instantiate(&Root())); });
+  Scenes::Current().Assemble([this] {
+    SceneObject& instance = Template->Instantiate(&Root());
+    _type = TypeOf(instance);
+    Park(instance);
+  });
 }
 
 void Pool::Park(SceneObject& object) {
