@@ -11,8 +11,8 @@ namespace assetgen::worlds {
 namespace {
 
 // Metres from an area's box.
-constexpr double kFarDistance = 55;
-constexpr double kTrimDistance = 24;
+constexpr double kFarDistance = 42;
+constexpr double kTrimDistance = 18;
 
 constexpr float kGroundTileSide = 70;
 constexpr float kSeaTileSide = 58;
@@ -46,7 +46,7 @@ Node& AddMesh(Node& parent, std::string name, const Mesh& mesh, const Material& 
   return node;
 }
 
-void AddArea(Node& scenery, const std::string& name, const Prop& props) {
+void AddArea(Node& scenery, const std::string& name, const Prop& props, const Material& ground) {
   if (!props.Near.Empty()) {
     Node& near = AddMesh(scenery, name, props.Near);
     if (props.Far.Empty()) {
@@ -58,6 +58,9 @@ void AddArea(Node& scenery, const std::string& name, const Prop& props) {
   if (!props.Trim.Empty()) {
     AddMesh(scenery, name + "Trim", props.Trim).Extras["drawDistance"] = kTrimDistance;
   }
+  if (!props.Inlay.Empty()) {
+    AddMesh(scenery, name + "Inlay", props.Inlay, ground).Extras["drawDistance"] = kTrimDistance;
+  }
   if (!props.Glow.Empty()) {
     AddMesh(scenery, name + "Glow", props.Glow, kGlowing);
   }
@@ -68,7 +71,8 @@ void AddIsland(Node& scenery, const Site& site, const Picture& ground) {
   Node& island = scenery.Add(name, site.Center);
   AddGround(island, site.Ground.Land(), {.Name = name, .Texture = EncodePng(ground)});
   for (const auto& [square, props] : site.Ground.Areas()) {
-    AddArea(island, fmt::format("{}Area({},{})", name, square.first, square.second), props);
+    AddArea(island, fmt::format("{}Area({},{})", name, square.first, square.second), props,
+            {.Name = name});
   }
 }
 

@@ -9,6 +9,14 @@ constexpr float kAreaSide = 40;
 constexpr int kTriesPerProp = 12;
 constexpr float kSteepestForProps = 0.55f;
 
+constexpr float kJoint = 0.07f;
+constexpr vec2 kStoneShades(0.86f, 0.96f);
+
+Prop& AreaAt(std::map<std::pair<int, int>, Prop>& areas, vec3 position) {
+  const glm::ivec2 square = glm::round(Flat(position) / kAreaSide);
+  return areas[{square.x, square.y}];
+}
+
 Stroke FootprintOf(const Prop& prop, vec2 place, float yaw, float scale) {
   const Bounds bounds = prop.Solid.Extent();
   const auto onMap = [&](float z) {
@@ -41,8 +49,7 @@ void Island::Put(const Prop& prop, vec2 place, float yaw, float scale) {
 
 void Island::PutAt(const Prop& prop, vec3 position, float yaw, float scale) {
   const Prop placed = prop.Settled().Placed(position, yaw, scale);
-  const glm::ivec2 area = glm::round(Flat(position) / kAreaSide);
-  _areas[{area.x, area.y}].Add(placed);
+  AreaAt(_areas, position).Add(placed);
   _lootSpots.insert(_lootSpots.end(), placed.LootSpots.begin(), placed.LootSpots.end());
   if (!prop.Solid.Empty()) {
     _footprints.push_back(FootprintOf(prop, Flat(position), yaw, scale));
@@ -75,7 +82,11 @@ void Island::Strew(const std::vector<Prop>& kinds, const Spread& spread) {
 
 void Island::Street(vec2 from, vec2 to) {
   constexpr float kDashStep = 5;
-  Paint({from, to, 11, kPavement, false, kPaving});
+  const vec2 along = glm::normalize(to - from);
+  const vec2 across(along.y, -along.x);
+  for (const float side : {-4.5f, 4.5f}) {
+    Slabs((from + to) * 0.5f + across * side, glm::abs(to - from) + glm::abs(across) * 2.0f, 2);
+  }
   Paint({from, to, 7, kAsphalt, false, kPaving + 1});
   Prop dash;
   dash.Near = Plane({2.2f, 0.2f}, palette::kWhite).At({0, 0.03f, 0});
@@ -91,6 +102,10 @@ void Island::Track(std::vector<vec2> course, float width) {
   for (std::size_t i = 1; i < course.size(); ++i) {
     Paint({course[i - 1], course[i], width + 0.9f, Hex(0xb0b45e), true, kSoil});
     Paint({course[i - 1], course[i], width, kDirt, true, kSoil + 1});
+    const float length = glm::distance(course[i - 1], course[i]);
+    for (float along = 0; along < length; along += 1.5f) {
+      Fleck(glm::mix(course[i - 1], course[i], along / length), width / 2, 1);
+    }
   }
 }
 
@@ -99,7 +114,35 @@ void Island::Pave(vec2 center, vec2 size, Color color, int layer) {
   Paint({center - half, center + half, size.y, color, false, layer});
 }
 
+void Island::Slabs(vec2 center, vec2 size, float slabSide, Color color) {
+  Pave(center, size, color);
+  const glm::ivec2 count = glm::max(glm::round(size / slabSide), 1.0f);
+  const vec2 slab = size / vec2(count);
+  for (int i = 0; i < count.x * count.y; ++i) {
+    const vec2 cell(i % count.x, i / count.x);
+    Inlay(center - size / 2.0f + (cell + 0.5f) * slab, Plane(slab - kJoint, {}), kStoneShades);
+  }
+}
+
+void Island::Flagstones(vec2 center, vec2 radii) {
+  constexpr float kCourse = 1.1f;
+  for (float inner = radii.x; inner + kCourse / 2 < radii.y; inner += kCourse) {
+    const int stones = static_cast<int>(4 + inner * 3.6f);
+    const auto corner = [&](float radius, float side) {
+      return Raised(Heading(side * (180.0f / stones - glm::degrees(kJoint / 2 / radius))) * radius,
+                    0);
+    };
+    const float outer = inner + kCourse - kJoint;
+    const Mesh stone = Mesh().AddQuad(corner(inner, -1), corner(outer, -1), corner(outer, 1),
+                                      corner(inner, 1), {});
+    for (int i = 0; i < stones; ++i) {
+      Inlay(center, stone.Turned({0, 360.0f * i / stones + inner * 40, 0}), kStoneShades);
+    }
+  }
+}
+
 void Island::Clearing(vec2 center, float radius, Color color) {
+  Fleck(center, radius, static_cast<int>(radius * radius * 0.8f));
   Paint({center, center, 2 * radius + 0.9f, Hex(0xb0b45e), true, kSoil});
   Paint({center, center, 2 * radius, color, true, kSoil + 1});
 }
@@ -123,6 +166,20 @@ Mesh Island::Merged(Mesh Prop::*mesh) const {
     merged.Add(props.*mesh);
   }
   return merged;
+}
+
+void Island::Inlay(vec2 place, const Mesh& mesh, vec2 shades) {
+  const Color shade = Color().Shade(_inlayDice.Between(shades.x, shades.y));
+  const Mesh placed = mesh.Painted(shade).At(Raised(place, 0));
+  AreaAt(_areas, placed.Corners.front().Position).Inlay.Add(_terrain.Draped(placed));
+}
+
+void Island::Fleck(vec2 center, float radius, int count) {
+  for (int i = 0; i < count; ++i) {
+    const vec2 place = center + _inlayDice.InDisc(radius);
+    const float size = _inlayDice.Between(0.1f, 0.32f);
+    Inlay(place, Plane({size * 1.5f, size}, {}).Turned({0, size * 9000, 0}), {0.86f, 0.94f});
+  }
 }
 
 Picture Island::GroundPicture() const {

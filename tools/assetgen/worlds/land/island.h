@@ -34,11 +34,15 @@ class Island {
   // Keeps off paving and other props, so build first and strew last.
   void Strew(const std::vector<Prop>& kinds, const Spread& spread);
 
-  // Asphalt, with pavements and a dashed middle line.
+  // Asphalt, with pavements and a dashed middle line; it must run along x or z.
   void Street(vec2 from, vec2 to);
   // A dirt track that rounds off the corners of its course.
   void Track(std::vector<vec2> course, float width);
   void Pave(vec2 center, vec2 size, Color color, int layer = kPaving);
+  // Paving in square slabs.
+  void Slabs(vec2 center, vec2 size, float slabSide, Color color = kPavement);
+  // Rings of flagstones, between two radii.
+  void Flagstones(vec2 center, vec2 radii);
   // A worn disc of bare ground.
   void Clearing(vec2 center, float radius, Color color = kDirt);
   void Paint(const Stroke& stroke) { _strokes.push_back(stroke); }
@@ -57,16 +61,21 @@ class Island {
 
   static constexpr Color kDirt = Hex(0xd2b47c);
   static constexpr Color kAsphalt = Hex(0x69707c);
-  static constexpr Color kPavement = Hex(0xcfc9ba);
+  static constexpr Color kPavement = Hex(0xd8d1c0);
   // Layers of paint.
   static constexpr int kSoil = 0;
   static constexpr int kPaving = 2;
   static constexpr int kMarkings = 4;
 
  private:
+  void Inlay(vec2 place, const Mesh& mesh, vec2 shades);
+  void Fleck(vec2 center, float radius, int count);
+
   Terrain _terrain;
   int _pixels;
   Dice _dice{1};
+  // Apart from the props' dice, so that repainting moves no tree.
+  Dice _inlayDice{2};
   std::map<std::pair<int, int>, Prop> _areas;
   std::vector<Stroke> _strokes;
   // The rectangles that solid props stand on.

@@ -7,7 +7,8 @@
 namespace assetgen::worlds {
 namespace {
 
-constexpr Mesh Prop::*kMeshes[] = {&Prop::Near, &Prop::Far, &Prop::Trim, &Prop::Glow, &Prop::Solid};
+constexpr Mesh Prop::*kMeshes[] = {&Prop::Near,  &Prop::Far,  &Prop::Trim,
+                                   &Prop::Inlay, &Prop::Glow, &Prop::Solid};
 
 constexpr float kShadeAtGround = 0.84f;
 constexpr float kShadeReach = 3.4f;
@@ -75,7 +76,7 @@ Prop Prop::Placed(vec3 position, float yaw, float scale) const {
 }
 
 Prop Prop::Settled() const {
-  return {Settle(Near), Settle(Far), Settle(Trim), Glow, Settle(Solid), LootSpots};
+  return {Settle(Near), Settle(Far), Settle(Trim), Inlay, Glow, Settle(Solid), LootSpots};
 }
 
 Mesh Slab(vec3 foot, vec3 size, Color color) {

@@ -25,6 +25,8 @@ struct Prop {
   Mesh Far;
   // Small things, drawn with `Near` from close by only.
   Mesh Trim;
+  // Lies on the ground and darkens it by its colour: crisp detail that keeps the painted shadows.
+  Mesh Inlay;
   // Drawn unlit.
   Mesh Glow;
   // Never drawn: what characters and bullets meet.

@@ -79,9 +79,18 @@ Mesh Terrain::Surface() const {
   Mesh surface = _facets.Warped([](vec3 p) { return vec3(p.x, std::max(p.y, 0.0f), p.z); });
   for (Vertex& corner : surface.Corners) {
     corner.Paint = {};
-    corner.Uv = 0.5f + vec2(corner.Position.x, -corner.Position.z) / (2 * _reach);
+    corner.Uv = UvOf(corner.Position);
   }
   return surface;
+}
+
+Mesh Terrain::Draped(const Mesh& mesh) const {
+  constexpr float kLift = 0.015f;
+  Mesh draped = mesh.Warped([this](vec3 p) { return Raised(Flat(p), HeightAt(Flat(p)) + kLift); });
+  for (Vertex& corner : draped.Corners) {
+    corner.Uv = UvOf(corner.Position);
+  }
+  return draped;
 }
 
 Mesh Terrain::Floor() const {
@@ -97,6 +106,10 @@ Mesh Terrain::DryLand() const {
     }
   }
   return land;
+}
+
+vec2 Terrain::UvOf(vec3 point) const {
+  return 0.5f + vec2(point.x, -point.z) / (2 * _reach);
 }
 
 float Terrain::Elevation(vec2 place) const {

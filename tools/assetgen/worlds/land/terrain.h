@@ -54,12 +54,15 @@ class Terrain {
   const Mesh& Facets() const { return _facets; }
   // What is drawn: the shallows lie at the sea's surface, and `Uv` spans the whole square.
   Mesh Surface() const;
+  // Lays a flat mesh just over the surface, with the surface's `Uv`.
+  Mesh Draped(const Mesh& mesh) const;
   // What is walked on: the shallows are never more than knee deep.
   Mesh Floor() const;
   // The facets that are above the water.
   Mesh DryLand() const;
 
  private:
+  vec2 UvOf(vec3 point) const;
   float Elevation(vec2 place) const;
   vec3 GridPoint(int column, int row) const;
   std::array<std::array<vec3, 3>, 2> Cell(int column, int row) const;

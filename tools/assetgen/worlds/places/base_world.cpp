@@ -12,7 +12,9 @@ namespace {
 using namespace palette;
 
 constexpr float kCampLevel = 2;
-constexpr vec2 kArrival(0, -14);
+constexpr vec2 kArrival(0, -15.5f);
+
+constexpr vec2 kPlaza(0, -7);
 
 // One of the camp's places, with its own axes: +z leads out of it, towards the arriving player.
 class Venue {
@@ -35,8 +37,8 @@ class Venue {
     Put(Pad(radius, color));
     Point(_points.Find("Zones"), _name, {0, kHeight / 2, 0}).Scale = {radius * 1.5f, kHeight,
                                                                       radius * 1.5f};
-    _island.Clearing(_place, radius + 2.2f);
-    _island.Track({_place, _place + Heading(_yaw) * 7.0f, {0, -7}}, 3.4f);
+    _island.Clearing(_place, radius + 1.2f);
+    _island.Track({_place, kPlaza + glm::normalize(_place - kPlaza) * 9.0f}, 3);
   }
 
   // A sign on two pillars, whose board is centred on `local`.
@@ -55,16 +57,16 @@ class Venue {
 };
 
 void BuildSurvivalGate(Island& island, Node& points) {
-  Venue gate(island, points, "GameSurvival", {-4.4f, 6}, 172);
+  Venue gate(island, points, "GameSurvival", {-3.7f, 7}, 174);
   gate.Zone(2.1f, kBlue);
   gate.Signpost({0, 4.3f, -0.6f}, {5.4f, 1.25f}, kBlue, ParachuteEmblem());
   gate.Put(SmallPlane(kGold), {1.5f, 0, -9}, -20);
-  gate.Put(CrateStack(), {4.9f, 0, -3}, 20);
+  gate.Put(CrateStack(), {5, 0, -5}, 20);
   island.Pave({-7, 15}, {13, 12}, Island::kPavement);
 }
 
 void BuildDeathmatchGate(Island& island, Node& points) {
-  Venue gate(island, points, "GameDeathmatch", {4.4f, 6}, 188);
+  Venue gate(island, points, "GameDeathmatch", {3.7f, 7}, 186);
   gate.Zone(2.1f, kRed);
   gate.Signpost({0, 4.3f, -0.6f}, {5.4f, 1.25f}, kRed, CrosshairEmblem());
   gate.Put(Sandbags(), {1.4f, 0, -4}, 15);
@@ -77,7 +79,7 @@ void BuildDeathmatchGate(Island& island, Node& points) {
 void BuildShop(Island& island, Node& points) {
   constexpr vec3 kPanel(-2.9f, 1.75f, 0.3f);
   constexpr vec2 kPanelSize(3.4f, 2.7f);
-  Venue shop(island, points, "ShopSkins", {-13.2f, -0.5f}, 138);
+  Venue shop(island, points, "ShopSkins", {-12, 0.8f}, 146);
   shop.Zone(1.3f, kPurple);
   Prop kiosk;
   kiosk.Body(Slab({-1.6f, 0, -2.4f}, {7, 3.9f, 1.2f}, Hex(0xe4d4f4)))
@@ -94,7 +96,7 @@ void BuildShop(Island& island, Node& points) {
 
 void BuildRankPost(Island& island, Node& points) {
   constexpr vec3 kOfficer(0, 0, -2.1f);
-  Venue post(island, points, "Rank", {11.6f, -0.5f}, 222);
+  Venue post(island, points, "Rank", {9.8f, 0}, 214);
   post.Zone(1.4f, kGold);
   post.Signpost({0, 3.9f, -3}, {4.2f, 1.05f}, kGold, StarEmblem());
   post.Put(Tent(kOlive.Shade(1.2f)), {0, 0, -6.2f});
@@ -109,8 +111,10 @@ void BuildArmoury(Island& island, Node& points) {
   constexpr int kStands = 6;
   constexpr float kStep = 1.6f;
   Venue armoury(island, points, "Weapons", {-10.5f, -11.5f}, 84);
-  Prop stand = Table({1.45f, 0.95f, 0.9f});
-  stand.Near.Add(Slab({0, 0.95f, 0}, {1.3f, 0.02f, 0.75f}, kCream));
+  Prop stand;
+  stand.Body(Taper({1.15f, 0.7f}, {1.3f, 0.8f}, 0.85f, kOlive.Shade(1.25f)))
+      .Body(Slab({0, 0.85f, 0}, {1.45f, 0.1f, 0.9f}, kCream));
+  stand.Glow = Panel({0, 0.7f, 0.41f}, {1, 0.08f}, kOrange);
   Node& weapons = points.Add("WeaponPoints");
   for (int i = 0; i < kStands; ++i) {
     const float x = (i - (kStands - 1) / 2.0f) * kStep;
@@ -120,27 +124,33 @@ void BuildArmoury(Island& island, Node& points) {
   armoury.Signpost({0, 3, -1.2f}, {3.8f, 0.85f}, kOrange, PistolEmblem());
   armoury.Put(CrateStack(), {-4, 0, -2.2f});
   armoury.Put(Sandbags(), {3.8f, 0, -1.8f});
-  island.Track({{-9, -15}, {-9.5f, -8}}, 5);
+  island.Track({{-9.5f, -15}, {-10, -8}}, 3.4f);
 }
 
 void BuildCampground(Island& island) {
-  island.Clearing({0, -8}, 7.5f);
-  island.Track({{0, -8}, {0, -20}, {3, -30}, island.Land().Shore(175, -8)}, 3.2f);
-  island.Clearing({11, -12}, 4.5f);
+  island.Paint({kPlaza, kPlaza, 17.4f, Hex(0xc9a888), false, Island::kPaving});
+  island.Paint({kPlaza, kPlaza, 15.2f, Hex(0xe2d6bc), false, Island::kPaving});
+  island.Flagstones(kPlaza, {2.1f, 8.7f});
+  island.Put(
+      {.Near = Join({Ring(0, 1.75f, 20, kTeal), Ring(1.75f, 2, 20, kWhite)}).At({0, 0.03f, 0}),
+       .Trim = StarEmblem().Scaled({1.6f, 1.6f, 0.3f}).Turned({90, 0, 0}).At({0, 0.04f, 0})},
+      kPlaza);
+  island.Track({{0, -16}, {0, -20}, {3, -30}, island.Land().Shore(175, -8)}, 3.2f);
+  island.Clearing({12, -12}, 3.4f);
   island.Put(Campfire(), {11, -12});
   island.Put(FallenLog(), {13.8f, -10.6f}, 65, 0.7f);
   island.Put(FallenLog(), {11.5f, -15}, 170, 0.7f);
   island.Put(Tent(kOrange), {18.5f, -12}, 275);
   island.Put(Tent(kTeal), {13, -21}, 335);
   island.Put(Cabin(kWood.Shade(1.2f), kBrick), {-10, -22}, 30);
-  island.Put(Watchtower(), {15, 13}, 215);
+  island.Put(Watchtower(), {13, 15}, 215);
   island.Put(Truck(kOlive), {-19, 10}, 150);
-  island.Put(Flagpole(kOrange), {0, 9});
-  island.Put(StreetLamp(), {-3.2f, -19});
-  island.Put(StreetLamp(), {3.6f, -19});
-  island.PutAt(Bunting({-3.2f, 4.1f, 0}, {3.6f, 4.1f, 0}), {0, kCampLevel, -19});
-  island.PutAt(Bunting({7, 4.8f, 6.4f}, {12.2f, 4.3f, 3.2f}), {0, kCampLevel, 0});
-  island.PutAt(Bunting({-7, 4.8f, 6.4f}, {-11.6f, 5.2f, 3.6f}), {0, kCampLevel, 0});
+
+  island.Put(StreetLamp(), {-3.2f, -22});
+  island.Put(StreetLamp(), {3.6f, -22});
+  island.PutAt(Bunting({-3.2f, 4.1f, 0}, {3.6f, 4.1f, 0}), {0, kCampLevel, -22});
+  island.PutAt(Bunting({6.5f, 4.8f, 7.5f}, {9.9f, 4.3f, 3.9f}), {0, kCampLevel, 0});
+  island.PutAt(Bunting({-6.5f, 4.8f, 7.5f}, {-10.1f, 5.2f, 4.7f}), {0, kCampLevel, 0});
   island.PutAt(Pier(), island.OnGround(island.Land().Shore(175, -8)) + vec3(0, 0.03f, 0), 175);
   island.PutAt(Boat(kRed), Raised(island.Land().Shore(181, 7), 0), 190);
 }

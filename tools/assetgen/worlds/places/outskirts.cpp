@@ -89,7 +89,7 @@ Island Airfield() {
       {.Radius = 74, .CoastWidth = 22, .Plain = 2, .Facet = 5, .Terraces = {{{0, 0}, 52, 2}}},
       1024);
   island.Paint({{-50, -6}, {50, -6}, 15, Island::kAsphalt, false, Island::kPaving + 1});
-  island.Pave({0, 14}, {58, 30}, Island::kPavement);
+  island.Slabs({0, 16.5f}, {58, 30}, 4);
   island.Row({.Near = Plane({4, 0.5f}, kWhite).At({0, 0.03f, 0})}, {-40, -6}, {40, -6}, 8);
   const Prop threshold{
       .Near = Plane({5, 0.8f}, kWhite).At({0, 0.03f, -5.4f}).Repeated(7, {0, 0, 1.8f})};

@@ -47,7 +47,7 @@ void BuildLanes(Island& island) {
 }
 
 void BuildFiringPoint(Island& island) {
-  island.Pave({0, -36.5f}, {2 * kRangeHalfWidth + 4, 17}, Island::kPavement);
+  island.Slabs({0, -36.5f}, {2 * kRangeHalfWidth + 4, 17}, 2);
   for (int post = 0; post <= kLanes; ++post) {
     const vec2 place(post * kLaneWidth - kRangeHalfWidth, kFiringLine);
     island.Put(StreetLamp(), place);

@@ -59,6 +59,7 @@ void BuildSquare(Island& island) {
   island.Paint({{}, {}, 2 * kSquareRadius - 2, Hex(0xe2d6bc), false, kLayer});
   island.Paint({{}, {}, 13, Hex(0xc9a888), false, kLayer});
   island.Paint({{}, {}, 11, Hex(0xd8ccb4), false, kLayer});
+  island.Flagstones({0, 0}, {3.2f, kSquareRadius - 1});
   island.Put(Fountain(), {0, 0});
   float yaw = 45;
   for (const Color stripes : {kRed, kBlue, kOrange, kTeal}) {
@@ -104,7 +105,7 @@ void BuildVillage(Island& island) {
   island.Row(StoneWall(), {29, 24}, {29, 33}, 3);
   island.Row(StoneWall(), {14, 41}, {26, 41}, 3);
   island.Put(FuelStation(), {58, 19}, 180);
-  island.Pave({58, 13}, {17, 20}, Island::kPavement);
+  island.Slabs({58, 14.5f}, {17, 18}, 3);
   island.Put(WaterTower(), {-32, 32});
   island.Put(Watchtower(), {42, 40}, 225);
 }

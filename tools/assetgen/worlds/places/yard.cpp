@@ -46,11 +46,11 @@ void WallYard(Island& island) {
 }  // namespace
 
 void BuildYard(Island& island) {
-  island.Pave({45.5f, -48}, {67, 48}, Hex(0xbcb9b0));
+  island.Slabs({45.5f, -48}, {67, 48}, 4, Hex(0xc8c5bc));
   island.Paint({{3, -46}, {74, -46}, 6, Island::kAsphalt.Shade(1.2f), false, Island::kPaving + 1});
   island.Paint({{47, -3}, {47, -70}, 5, Island::kAsphalt.Shade(1.2f), false, Island::kPaving + 1});
   for (const float x : {17, 21, 25, 29}) {
-    island.Pave({x, -51}, {0.35f, 3}, kGold, Island::kMarkings);
+    island.Put({.Near = Plane({0.25f, 3.4f}, kGold).At({0, 0.03f, 0})}, {x, -51});
   }
   island.Put(Warehouse(Hex(0x5c94c8)), {30, -61});
   island.Put(Warehouse(Hex(0xd87c54)), {66, -28}, 180);

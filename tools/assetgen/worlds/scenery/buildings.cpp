@@ -9,7 +9,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kPlaster = Hex(0xd9c7a6);
+constexpr Color kPlaster = Hex(0xf0dcb8);
 
 Prop Furniture(vec3 room, Color cloth) {
   const float wall = room.x / 2 - 0.3f;
@@ -33,6 +33,8 @@ Prop GroundFloor(vec3 size, Color walls, Color accent) {
                       {Window(0)}});
   floor.Near.Add(Profile({{0, 2.8f}, {1.1f, 2.7f}, {1.1f, 2.8f}, {0, 3.15f}}, 2.7f, accent)
                      .At({0, 0, size.z / 2}));
+  floor.Trim.Add(
+      Plane({size.x - 0.3f, size.z - 0.3f}, kCream).InsideOut().At({0, size.y - 0.05f, 0}));
   return floor.Add(Furniture(size, accent));
 }
 

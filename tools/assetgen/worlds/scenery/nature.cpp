@@ -22,7 +22,7 @@ Mesh Blob(vec3 center, float radius, int sides, Color color) {
 }
 
 Prop Tuft(Color color) {
-  const Mesh blade = Lathe({{0.05f, -0.05f}, {0, 0.42f}}, 3, color).Grounded(0.85f);
+  const Mesh blade = Lathe({{0.07f, -0.05f}, {0, 0.34f}}, 3, color);
   Prop tuft;
   tuft.Trim = Roughened(blade.Turned({22, 0, 0}).At({0, 0, 0.05f}).Around(3), 0.02f);
   return tuft;
@@ -138,8 +138,8 @@ std::vector<Prop> GroundCover() {
   Prop pebble;
   pebble.Trim =
       Roughened(Lathe({{0.25f, -0.05f}, {0.16f, 0.14f}, {0, 0.17f}}, 4, kRock.Shade(1.2f)), 0.04f);
-  const Prop light = Tuft(Hex(0xb6e060));
-  const Prop dark = Tuft(Hex(0x7cc850));
+  const Prop light = Tuft(Hex(0xc8f470));
+  const Prop dark = Tuft(Hex(0x9ce462));
   return {light, light,  light,          light,           dark,         dark,
           dark,  pebble, Flower(kWhite), Flower(kYellow), Flower(kPink)};
 }
