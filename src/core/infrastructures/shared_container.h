@@ -3,6 +3,7 @@
 #include "core/lifecycle/updatable.h"
 #include "kestrel/support/container.h"
 #include "services/network/relay_bootstrapper.h"
+#include "services/plugins/plugins_bootstrapper.h"
 
 namespace ringfall::core {
 
@@ -37,6 +38,7 @@ class SharedContainer final : public ISharedContainer,
 
   kestrel::Container _container;
   services::RelayBootstrapper _networkBootstrapper{_container};
+  services::PluginsBootstrapper _pluginsBootstrapper{_container};
 };
 
 }  // namespace ringfall::core

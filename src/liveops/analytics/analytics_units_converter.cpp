@@ -29,7 +29,10 @@ std::string AnalyticsUnitsConverter::GetStringValue(EUiScreen value) const {
 
 std::string AnalyticsUnitsConverter::GetStringValue(EUiButton value) const {
   using enum EUiButton;
-  return TextOf(value, {{StartBattle, "start_battle"}, {Survival, "survival"}, {Deathmatch, "deathmatch"}, {Polygon, "polygon"}});
+  return TextOf(value, {{StartBattle, "start_battle"},
+                        {Survival, "survival"},
+                        {Deathmatch, "deathmatch"},
+                        {Polygon, "polygon"}});
 }
 
 std::string AnalyticsUnitsConverter::GetStringValue(EDailyChallengeResult value) const {
@@ -44,7 +47,11 @@ std::string AnalyticsUnitsConverter::GetStringValue(ETechProblemsId value) const
 
 std::string AnalyticsUnitsConverter::GetStringValue(EABTestType value) const {
   using enum EABTestType;
-  return TextOf(value, {{LandingAreaTimeTest, "landing_area_time_test"}, {LobbyShopFirstTabTest, "lobby_shop_first_tab_test"}, {LobbyShopFirstLotsTest, "lobby_shop_first_lots_test"}, {LobbyShopOneAdLotTest, "lobby_shop_one_ad_lot_test"}, {FirstDropItemGoodWeaponTest, "first_drop_item_good_weapon_test"}});
+  return TextOf(value, {{LandingAreaTimeTest, "landing_area_time_test"},
+                        {LobbyShopFirstTabTest, "lobby_shop_first_tab_test"},
+                        {LobbyShopFirstLotsTest, "lobby_shop_first_lots_test"},
+                        {LobbyShopOneAdLotTest, "lobby_shop_one_ad_lot_test"},
+                        {FirstDropItemGoodWeaponTest, "first_drop_item_good_weapon_test"}});
 }
 
 }  // namespace ringfall::liveops

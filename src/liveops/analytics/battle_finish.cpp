@@ -8,9 +8,10 @@ namespace {
 
 std::string Text(EBattleFinishReason value) {
   using enum EBattleFinishReason;
-  return TextOf(
-      value,
-      {{Disconnect, "disconnect"}, {Leave, "leave"}, {CloseGame, "close_game"}, {Normal, "normal"}});
+  return TextOf(value, {{Disconnect, "disconnect"},
+                        {Leave, "leave"},
+                        {CloseGame, "close_game"},
+                        {Normal, "normal"}});
 }
 
 std::string Text(EBattleFinishPlayerResult value) {

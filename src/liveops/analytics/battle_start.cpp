@@ -4,8 +4,7 @@ namespace ringfall::liveops {
 
 void AnalyticsBattleStartController::SetBattleValues(const std::string& battleId,
                                                      const std::string& skinSpawns,
-                                                     EBattleFinishMap map,
-                                                     EGameMode gameMode) {
+                                                     EBattleFinishMap map, EGameMode gameMode) {
   _battleId = battleId;
   _skinSpawns = skinSpawns;
   _map = EnumName(map);

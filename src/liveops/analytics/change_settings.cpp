@@ -30,7 +30,9 @@ AnalyticsParameters Differences(const AnalyticsChangeSettingsData& data) {
 
 }  // namespace
 
-bool AnalyticsChangeSettingsData::WasChanged() const { return !Differences(*this).empty(); }
+bool AnalyticsChangeSettingsData::WasChanged() const {
+  return !Differences(*this).empty();
+}
 
 void AnalyticsChangeSettingsController::ChangeNickname(SettingText oldNick, SettingText newNick) {
   _data.OldNick = std::move(oldNick);

@@ -4,6 +4,7 @@
 #include "core/profile/shared_data.h"
 #include "kestrel/scene/engine.h"
 #include "kestrel/scene/scene_object.h"
+#include "services/network/records/custom_types_builder.h"
 #include "services/plugins/ads/house_adverts.h"
 #include "services/plugins/ads/kestrel_ads_controller.h"
 #include "services/plugins/analytics/analytics_file.h"
@@ -23,6 +24,7 @@ namespace ringfall::services {
 void PluginsBootstrapper::Bind() {
   SceneObject& plugins = SceneObject::Create("_Plugins");
   plugins.MakePersistent();
+  RelayCustomTypesBuilder().Initialization();
   BindAds();
   BindAnalytics();
   BindTranslator();
@@ -53,7 +55,9 @@ void PluginsBootstrapper::OnApplicationQuit() {
   }
 }
 
-void PluginsBootstrapper::Dispose() { _container.Resolve<IExternalDataLoader>()->Dispose(); }
+void PluginsBootstrapper::Dispose() {
+  _container.Resolve<IExternalDataLoader>()->Dispose();
+}
 
 void PluginsBootstrapper::BindAds() {
   _ads = std::make_shared<KestrelAdsController>(ProductSettings::Current().KestrelAdsKeyAndroid,

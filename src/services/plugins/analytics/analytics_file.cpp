@@ -29,7 +29,9 @@ void AnalyticsFile::ReportError(std::string_view name, std::string_view text) {
   Record("error", name, {{"text", std::string(text)}});
 }
 
-void AnalyticsFile::PauseSession() { _pausedAt = Clock::Current().Seconds(); }
+void AnalyticsFile::PauseSession() {
+  _pausedAt = Clock::Current().Seconds();
+}
 
 void AnalyticsFile::ResumeSession() {
   if (!_pausedAt || Clock::Current().Seconds() - *_pausedAt > _config.SessionTimeoutSec) {

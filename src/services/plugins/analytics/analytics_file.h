@@ -8,7 +8,8 @@
 namespace ringfall::services {
 
 // Keeps analytics on this machine: one line of JSON for each event, error and session start, in
-// "analytics.jsonl" in the data folder. A full file replaces the one before it, "analytics.1.jsonl".
+// "analytics.jsonl" in the data folder. A full file replaces the one before it,
+// "analytics.1.jsonl".
 class AnalyticsFile final : public ITelemetryClient {
  public:
   static constexpr std::uintmax_t kMaxBytes = 1 << 20;

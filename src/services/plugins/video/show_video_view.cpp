@@ -64,8 +64,8 @@ void ShowVideoView::Draw(ImmediateGui& gui) {
   }
   const float below = ButtonClosePosition.y + ButtonCloseSize;
   const bool download = gui.Button("VideoDownload", OnScreen({0, below}, {1, 1 - below}));
-  const bool close = gui.Button(
-      "VideoClose", OnScreen(ButtonClosePosition, Vec2(ButtonCloseSize)), _textureClose);
+  const bool close =
+      gui.Button("VideoClose", OnScreen(ButtonClosePosition, Vec2(ButtonCloseSize)), _textureClose);
   gui.Icon(OnScreen(ButtonDownloadPosition - ButtonDownloadSize / 2, Vec2(ButtonDownloadSize)),
            _textureDownload);
   if (download || close) {
