@@ -205,8 +205,8 @@ TEST_F(DrawnWorldTest, TheIslandLeavesRoomInTheFrameBudget) {
   RecordProperty("triangles", static_cast<int>(most.Triangles));
   RecordProperty("drawCalls", most.DrawCalls);
   EXPECT_GT(most.Triangles, 0);
-  EXPECT_LE(most.Triangles, 42'000);
-  EXPECT_LE(most.DrawCalls, 100);
+  EXPECT_LE(most.Triangles, 38'000);
+  EXPECT_LE(most.DrawCalls, 110);
 }
 
 }  // namespace

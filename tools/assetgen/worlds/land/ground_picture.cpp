@@ -8,7 +8,7 @@
 namespace assetgen::worlds {
 namespace {
 
-constexpr Color kShadowTint = {0.6f, 0.67f, 0.8f};
+constexpr Color kShadowTint = {0.66f, 0.7f, 0.84f};
 constexpr float kContactDarkness = 0.26f;
 constexpr float kContactReach = 0.7f;
 

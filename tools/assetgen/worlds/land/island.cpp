@@ -182,6 +182,17 @@ void Island::Fleck(vec2 center, float radius, int count) {
   }
 }
 
+void Island::FleckGrass(int count) {
+  constexpr float kTopOfBeach = 1.3f;
+  for (int i = 0; i < count; ++i) {
+    const vec2 place = _inlayDice.InDisc(_terrain.Radius());
+    if (_terrain.HeightAt(place) > kTopOfBeach && !IsPaved(place, 1)) {
+      const Mesh blade = Mesh().AddTriangle({-0.2f, 0, 0}, {0, 0, 0.5f}, {0.2f, 0, 0}, {});
+      Inlay(place, blade.Turned({0, _inlayDice.Between(0, 360), 0}), {0.86f, 0.93f});
+    }
+  }
+}
+
 Picture Island::GroundPicture() const {
   return PaintGround(_terrain, _strokes, Merged(&Prop::Near), _pixels);
 }

@@ -45,6 +45,10 @@ class Island {
   void Flagstones(vec2 center, vec2 radii);
   // A worn disc of bare ground.
   void Clearing(vec2 center, float radius, Color color = kDirt);
+  // Small dark marks that give bare ground a grain.
+  void Fleck(vec2 center, float radius, int count);
+  // The same for all the grass; call it once the paving is done.
+  void FleckGrass(int count);
   void Paint(const Stroke& stroke) { _strokes.push_back(stroke); }
 
   const Terrain& Land() const { return _terrain; }
@@ -69,7 +73,6 @@ class Island {
 
  private:
   void Inlay(vec2 place, const Mesh& mesh, vec2 shades);
-  void Fleck(vec2 center, float radius, int count);
 
   Terrain _terrain;
   int _pixels;

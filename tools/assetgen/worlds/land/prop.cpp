@@ -10,8 +10,8 @@ namespace {
 constexpr Mesh Prop::*kMeshes[] = {&Prop::Near,  &Prop::Far,  &Prop::Trim,
                                    &Prop::Inlay, &Prop::Glow, &Prop::Solid};
 
-constexpr float kShadeAtGround = 0.84f;
-constexpr float kShadeReach = 3.4f;
+constexpr float kShadeAtGround = 0.88f;
+constexpr float kShadeReach = 6.2f;
 
 Mesh Settle(const Mesh& mesh) {
   Mesh result;

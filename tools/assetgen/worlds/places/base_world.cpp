@@ -112,9 +112,9 @@ void BuildArmoury(Island& island, Node& points) {
   constexpr float kStep = 1.6f;
   Venue armoury(island, points, "Weapons", {-10.5f, -11.5f}, 84);
   Prop stand;
-  stand.Body(Taper({1.15f, 0.7f}, {1.3f, 0.8f}, 0.85f, kOlive.Shade(1.25f)))
-      .Body(Slab({0, 0.85f, 0}, {1.45f, 0.1f, 0.9f}, kCream));
-  stand.Glow = Panel({0, 0.7f, 0.41f}, {1, 0.08f}, kOrange);
+  stand.Body(Taper({1.1f, 0.75f}, {0.7f, 0.45f}, 0.85f, kWhite))
+      .Body(Slab({0, 0.85f, 0}, {1.3f, 0.1f, 0.7f}, kOrange));
+  stand.Glow = Plane({1.15f, 0.55f}, kCream).At({0, 0.96f, 0});
   Node& weapons = points.Add("WeaponPoints");
   for (int i = 0; i < kStands; ++i) {
     const float x = (i - (kStands - 1) / 2.0f) * kStep;
@@ -122,7 +122,7 @@ void BuildArmoury(Island& island, Node& points) {
     armoury.Point(weapons, fmt::format("Weapon{}", i + 1), {x - 0.15f, 1.2f, 0}, 90);
   }
   armoury.Signpost({0, 3, -1.2f}, {3.8f, 0.85f}, kOrange, PistolEmblem());
-  armoury.Put(CrateStack(), {-4, 0, -2.2f});
+  armoury.Put(CrateStack(), {-6.6f, 0, -1.2f}, 20);
   armoury.Put(Sandbags(), {3.8f, 0, -1.8f});
   island.Track({{-9.5f, -15}, {-10, -8}}, 3.4f);
 }
@@ -164,7 +164,10 @@ void Plant(Island& island) {
   }
   island.Strew({Palm()}, {.Radius = 62, .Count = 18, .Room = 5, .Heights = {0.4f, 1.4f}});
   island.Strew(Boulders(), {.Radius = 64, .Count = 10, .Heights = {-0.4f, 0.3f}});
+  island.Strew(LeafyTrees(),
+               {.Center = {-26, -22}, .Radius = 8, .Count = 3, .Room = 4, .Scales = {0.7f, 0.95f}});
   island.Strew(Bushes(), {.Radius = 45, .Count = 50, .Room = 2});
+  island.FleckGrass(3000);
   island.Strew(GroundCover(), {.Radius = 36, .Count = 900, .Room = 0.4f});
 }
 

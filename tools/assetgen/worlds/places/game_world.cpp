@@ -54,7 +54,8 @@ void Plant(Island& island) {
   island.Strew({FallenLog(), Stump()},
                {.Center = {-50, 76}, .Radius = 55, .Count = 18, .Room = 3.5f});
   island.Strew(Bushes(), {.Radius = 150, .Count = 230, .Room = 1.5f});
-  island.Strew(GroundCover(), {.Radius = 150, .Count = 4200, .Room = 0.5f});
+  island.FleckGrass(20000);
+  island.Strew(GroundCover(), {.Radius = 150, .Count = 5600, .Room = 0.5f});
 }
 
 // Spawns crowd the middle of the island, so that a Deathmatch is one fight and not several.

@@ -37,11 +37,12 @@ World LobbyWorld() {
   island.Put(Sandbags(), {-3.6f, 3.4f}, 155);
   island.Put(Campfire(), {-2, 9});
   island.Put(SmallPlane(kGold), {11, 13}, 230);
-  island.Put(Lighthouse(), {-3, 30}, 180, 0.45f);
+  island.Put(Lighthouse(), {-4.5f, 29}, 180, 0.45f);
   island.Strew(Pines(), {.Center = {-17, 17}, .Radius = 10, .Count = 11, .Room = 2.8f});
   island.Strew({Palm()},
                {.Center = {16, 24}, .Radius = 9, .Count = 4, .Room = 3, .Heights = {0.3f, 3}});
   island.Strew(Bushes(), {.Center = {0, 14}, .Radius = 13, .Count = 10});
+  island.FleckGrass(1500);
   island.Strew(GroundCover(), {.Center = {0, 6}, .Radius = 14, .Count = 260, .Room = 0.3f});
 
   World world{.Name = "Lobby", .Backdrop = Horizon(240, {14, 335})};

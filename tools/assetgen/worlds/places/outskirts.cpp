@@ -108,6 +108,7 @@ Island Airfield() {
   }
   island.Strew({Palm()}, {.Radius = 80, .Count = 26, .Room = 5, .Heights = {0.5f, 1.7f}});
   island.Strew(Bushes(), {.Radius = 60, .Count = 24});
+  island.FleckGrass(3000);
   island.Strew(GroundCover(), {.Radius = 60, .Count = 500, .Room = 0.5f});
   return island;
 }

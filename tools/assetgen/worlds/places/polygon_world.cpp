@@ -30,9 +30,17 @@ void BuildLanes(Island& island) {
     const float x = LaneCenter(lane);
     island.Paint({{x, kFiringLine},
                   {x, kButts + 3},
-                  kLaneWidth,
-                  Island::kDirt.Shade(lane % 2 ? 1.1f : 1.02f)});
-    island.Pave({x, kFiringLine - 1.6f}, {kLaneWidth - 1, 3}, kLaneColors[lane], Island::kMarkings);
+                  kLaneWidth + 0.4f,
+                  Island::kDirt.Shade(lane % 2 ? 1.06f : 0.98f)});
+    island.Row({.Near = Plane({10, 0.16f}, kWhite).At({0, 0.03f, kLaneWidth / 2}).Around(2)},
+               {x, kFiringLine}, {x, kButts}, 10);
+    for (float z = kFiringLine + 3; z < kButts; z += 5) {
+      island.Fleck({x, z}, kLaneWidth / 2, 8);
+    }
+    island.Put({.Near = Slab({0, 0, -1.5f}, {kLaneWidth - 2, 0.05f, 2.6f}, kLaneColors[lane])},
+               {x, kFiringLine});
+    island.Pave({x, kFiringLine - 1.5f}, {kLaneWidth - 2.5f, 2}, kLaneColors[lane],
+                Island::kMarkings);
     island.Put(Sandbags(), {x, kFiringLine + 0.6f}, 0, 0.85f);
     island.Put(TargetBoard(), {x, kButts}, 180, 1.6f);
   }
@@ -43,7 +51,10 @@ void BuildLanes(Island& island) {
     island.Put(ConcreteBarrier(), {kRangeHalfWidth + 1, z}, 90);
   }
   island.Put(TargetBoard(), {LaneCenter(0), -12}, 180);
-  island.Put(TargetBoard(), {LaneCenter(4), -2}, 180);
+  island.Put(TargetBoard(), {LaneCenter(4), 4}, 180);
+  island.Put(CrateStack(), {LaneCenter(1) - 2, 4}, 170);
+  island.Put(HayBale(), {LaneCenter(3) - 3, 7}, 20);
+  island.Put(TyreStack(), {LaneCenter(1) + 3.5f, -19});
 }
 
 void BuildFiringPoint(Island& island) {
@@ -94,7 +105,8 @@ void Plant(Island& island) {
   island.Strew({Palm()}, {.Radius = 98, .Count = 26, .Room = 5, .Heights = {0.4f, 1.4f}});
   island.Strew(Boulders(), {.Radius = 98, .Count = 26, .Room = 7, .Heights = {-0.4f, 100}});
   island.Strew(Bushes(), {.Radius = 80, .Count = 70});
-  island.Strew(GroundCover(), {.Radius = 72, .Count = 1100, .Room = 0.5f});
+  island.FleckGrass(7000);
+  island.Strew(GroundCover(), {.Radius = 72, .Count = 1800, .Room = 0.5f});
 }
 
 // Marks where the bots stand and walk, and returns those places.

@@ -35,6 +35,8 @@ Prop GroundFloor(vec3 size, Color walls, Color accent) {
                      .At({0, 0, size.z / 2}));
   floor.Trim.Add(
       Plane({size.x - 0.3f, size.z - 0.3f}, kCream).InsideOut().At({0, size.y - 0.05f, 0}));
+  floor.Trim.Add(
+      Slab({-3, size.y - 0.25f, 0}, {0.2f, 0.2f, size.z - 0.4f}, kWood).Repeated(4, {2, 0, 0}));
   return floor.Add(Furniture(size, accent));
 }
 
@@ -114,7 +116,7 @@ Prop Warehouse(Color walls) {
   constexpr vec3 kSize(22, 6.2f, 14);
   const std::vector<Opening> gates = {{-5.5f, 4.6f, 0, 4.2f}, {5.5f, 4.6f, 0, 4.2f}};
   Prop hall = Walls({kSize,
-                     {walls, kSteel.Shade(1.2f), kGunmetal},
+                     {walls, kSilver, kGunmetal},
                      kConcrete.Shade(0.8f),
                      gates,
                      gates,

@@ -89,6 +89,7 @@ Prop MarketStall(Color stripes) {
       .Add(Slab({1.55f, 0, 0.9f}, {0.1f, 2.5f, 0.1f}, kLeather)
                .Add(Slab({1.55f, 0, -1}, {0.1f, 2.95f, 0.1f}, kLeather))
                .BothSides());
+  stall.Far.Add(Plane({3.5f, 2.4f}, stripes).Turned({14, 0, 0}).At({0, 2.7f, 0.1f}));
   float x = -1;
   for (const Color fruit : {kRed, kLime, kOrange}) {
     stall.Trim.Add(Taper({0.85f, 0.9f}, {0.5f, 0.5f}, 0.22f, fruit).At({x++, 0.95f, 0.3f}));

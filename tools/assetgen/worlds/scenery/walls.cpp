@@ -49,12 +49,19 @@ Prop Frame(const Opening& hole, Color color) {
   return frame.Placed({hole.Center, 0, 0});
 }
 
+// The stone footing outside and the panelling inside, of one stretch of wall.
+Prop Footing(float from, float to, const WallColors& colors) {
+  const float middle = (from + to) / 2;
+  return {.Near = Panel({middle, 0.05f, 0.04f}, {to - from + 0.06f, 0.9f}, kStone.Shade(1.2f)),
+          .Trim = Panel({middle, 0.5f, -kThickness - 0.02f}, {to - from, 1},
+                        Mix(colors.Inside, colors.Frames, 0.55f))
+                      .InsideOut()};
+}
+
 Prop Wall(vec2 size, const std::vector<Opening>& openings, const WallColors& colors) {
   Prop wall;
   const auto addPier = [&](float from, float to) {
-    wall.Block(BothFaces({from, 0}, {to, size.y}, colors));
-    wall.Near.Add(
-        Panel({(from + to) / 2, 0.05f, 0.04f}, {to - from + 0.06f, 0.9f}, kStone.Shade(1.2f)));
+    wall.Block(BothFaces({from, 0}, {to, size.y}, colors)).Add(Footing(from, to, colors));
   };
   float pierStart = -size.x / 2;
   for (const Opening& hole : openings) {
@@ -66,7 +73,7 @@ Prop Wall(vec2 size, const std::vector<Opening>& openings, const WallColors& col
         .Block(Reveal(hole, kWhite))
         .Add(Frame(hole, colors.Frames));
     if (hole.Sill > 0) {
-      wall.Near.Add(Panel({hole.Center, 0.05f, 0.04f}, {hole.Width, 0.9f}, kStone.Shade(1.2f)));
+      wall.Add(Footing(left, right, colors));
     }
     pierStart = right;
   }
@@ -87,7 +94,10 @@ Opening Window(float center) {
 
 Prop Walls(const Room& room) {
   const vec3 half = room.Size * 0.5f;
-  const Prop side = Wall({room.Size.z, room.Size.y}, room.Sides, room.Colors);
+  // Walls out of the sun are lit alike, so only their paint can show a room's corners.
+  WallColors sideColors = room.Colors;
+  sideColors.Inside = sideColors.Inside.Shade(0.88f);
+  const Prop side = Wall({room.Size.z, room.Size.y}, room.Sides, sideColors);
   Prop walls = Wall(room.Size, room.Front, room.Colors).Placed({0, 0, half.z});
   walls.Add(Wall(room.Size, room.Back, room.Colors).Placed({0, 0, -half.z}, 180))
       .Add(side.Placed({half.x, 0, 0}, 90))
