@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/characters/model/damage.h"
+#include "game/inventory/weapons/weapon_data.h"
+#include "kestrel/physics/contact.h"
+#include "kestrel/scene/component.h"
+#include "kestrel/support/delegate.h"
+
+namespace ringfall::game {
+
+class DropItemView;
+class IDropItem;
+
+// Of a character's object and its hit zones.
+inline constexpr char kPlayerLayer[] = "Player";
+// Of what a character can touch without having landed.
+inline constexpr char kNotAGroundTag[] = "NotAGround";
+// Of a backpack's trigger, and of the trigger that fills the safe inside of the zone.
+inline constexpr char kDropItemTag[] = "DropItem";
+inline constexpr char kDeathAreaTag[] = "DeathArea";
+
+// One hit zone.
+struct HitColliderInfo {
+  Handle<kestrel::Collider> Collider;
+  EHitType HitType = EHitType::Normal;
+  // Multiplies a bullet's damage.
+  float DamageModidier = 1;
+};
+
+// On a character's object: sorts what touches it into bullets, ground, backpacks and the zone.
+class HitCollider final : public Component, public IContactListener, public ITriggerListener {
+ public:
+  // The attacker's id, the damage, the weapon, the zone's type, and what takes the bullet away.
+  using CollisionAction = Delegate<int, int, WeaponDataPtr, EHitType, Delegate<>>;
+  // With whether the character is now inside.
+  using OnDropItemAreaAction = Delegate<std::shared_ptr<IDropItem>, bool>;
+  using OnExitFromDeathArea = Delegate<bool>;
+
+  explicit HitCollider(std::vector<HitColliderInfo> hitColliderInfos)
+      : _hitColliderInfos(std::move(hitColliderInfos)) {}
+
+  // Switches the hit zones.
+  void SetCollisionState(bool state);
+  void SetCollisionAction(CollisionAction action) { _collisionAction = std::move(action); }
+  void SetOnDropItemAreaAction(OnDropItemAreaAction action) { _dropItemAction = std::move(action); }
+  void SetOnLeaveDeathArea(OnExitFromDeathArea action) { _exitOnDeathArea = std::move(action); }
+  void SetOnTouchGroundAction(Delegate<> action) { _touchGroundAction = std::move(action); }
+  // A hit on no zone in particular, as of a shell's splash.
+  void Hit(int ownerId, WeaponDataPtr weaponData, int damage);
+
+  void OnContact(const Contact& contact) override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+ private:
+  // Views are pooled, so one may show another backpack by the time that it is left.
+  struct Reached {
+    Handle<DropItemView> View;
+    std::weak_ptr<IDropItem> Item;
+  };
+
+  void TakeBullet(const Contact& contact);
+  void Reach(DropItemView& view);
+  void Leave(const Handle<DropItemView>& view);
+
+  std::vector<HitColliderInfo> _hitColliderInfos;
+  CollisionAction _collisionAction;
+  OnDropItemAreaAction _dropItemAction;
+  OnExitFromDeathArea _exitOnDeathArea;
+  Delegate<> _touchGroundAction;
+  std::vector<Reached> _dropItemsViews;
+};
+
+}  // namespace ringfall::game
