@@ -2,6 +2,8 @@
 
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/login_scene.h"
+#include "content/screens/house_advert.h"
+#include "content/templates/skin_views.h"
 #include "content/templates/sound_templates.h"
 
 namespace ringfall::content {
@@ -10,6 +12,8 @@ void RegisterContent() {
   RegisterLoginScene();
   RegisterLoadingScene();
   RegisterSoundTemplates();
+  RegisterSkinViews();
+  RegisterHouseAdvert();
 }
 
 }  // namespace ringfall::content

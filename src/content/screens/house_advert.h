@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ringfall::content {
+
+void RegisterHouseAdvert();
+
+}  // namespace ringfall::content

@@ -1,0 +1,78 @@
+#include "kestrel/io/preferences.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "kestrel/io/files.h"
+#include "testing/engine_test.h"
+
+namespace kestrel {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Preferences, KeepsOneTypedValueForEachKey) {
+  Engine engine;
+  Preferences& store = Preferences::Current();
+  store.SetString("text", "a\0'; DROP TABLE preferences; --ё"s);
+  store.SetString("empty", "");
+  store.SetString("number", "7");
+  EXPECT_EQ(store.FindInt("number"), std::nullopt);
+  store.SetInt("number", -7);
+  store.SetFloat("whole", 2);
+
+  EXPECT_EQ(store.FindString("text"), "a\0'; DROP TABLE preferences; --ё"s);
+  EXPECT_EQ(store.FindString("empty"), "");
+  EXPECT_EQ(store.FindString("number"), std::nullopt);
+  EXPECT_EQ(store.FindInt("number"), -7);
+  EXPECT_EQ(store.FindFloat("whole"), 2.f);
+
+  store.Remove("text");
+  EXPECT_FALSE(store.Contains("text"));
+  store.Clear();
+  EXPECT_FALSE(store.Contains("number"));
+}
+
+TEST(Preferences, SurviveAKillInTheMiddleOfWriting) {
+  const TempFolder folder;
+  constexpr std::size_t kLength = 100'000;
+  int started[2];
+  ASSERT_EQ(pipe(started), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    Engine engine({.DataFolder = folder.Path()});
+    for (int round = 0;; ++round) {
+      Preferences::Current().SetString("key", std::string(kLength, 'a' + round % 26));
+      if (round == 20) {
+        close(started[1]);
+      }
+    }
+  }
+  close(started[1]);
+  char nothing;
+  EXPECT_EQ(read(started[0], &nothing, 1), 0);
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  close(started[0]);
+
+  Engine engine({.DataFolder = folder.Path()});
+  const std::string value = Preferences::Current().FindString("key").value_or("?");
+  EXPECT_TRUE(value == std::string(kLength, value.front()));
+}
+
+TEST(Preferences, SetADamagedFileAsideAndStartAnew) {
+  const TempFolder folder;
+  const std::string garbage(5000, 'x');
+  WriteFile(folder.Path() / "preferences.db", garbage);
+
+  Engine engine({.DataFolder = folder.Path()});
+  Preferences::Current().SetInt("key", 1);
+
+  EXPECT_EQ(Preferences::Current().FindInt("key"), 1);
+  EXPECT_EQ(ReadFile(folder.Path() / "preferences.db.damaged"), garbage);
+}
+
+}  // namespace
+}  // namespace kestrel
