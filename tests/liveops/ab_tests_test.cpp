@@ -87,9 +87,9 @@ TEST_F(ABTests, ABadDocumentIsNotCachedAndTheBuiltInTableServes) {
   for (const std::string& document :
        {changed, std::string("<html>"), Sealed("{}"), Sealed(R"([{"Id":[]}])")}) {
     EXPECT_EQ(GroupWith(document), kBuiltInGroup) << document;
-    EXPECT_EQ(
-        Get<services::IExternalConfigProvider>()->GetStringFromCache(services::EConfigType::ABTests),
-        std::nullopt);
+    EXPECT_EQ(Get<services::IExternalConfigProvider>()->GetStringFromCache(
+                  services::EConfigType::ABTests),
+              std::nullopt);
   }
 }
 

@@ -80,9 +80,10 @@ TEST_F(AnalyticsCatalogue, OnlySettingsThatReallyDifferAreSentAndOnlyOnce) {
   settings.ChangeNickname("a", "b");
   Analytics().SendEventChangeSettings();
   Analytics().SendEventChangeSettings();
-  EXPECT_EQ(Reported("change_settings"),
-            Events{R"({"old_name":"a","new_name":"b","sound_volume":true,)"
-                   R"("old_quality_settings":null,"new_quality_settings":"High","source":"Base"})"});
+  EXPECT_EQ(
+      Reported("change_settings"),
+      Events{R"({"old_name":"a","new_name":"b","sound_volume":true,)"
+             R"("old_quality_settings":null,"new_quality_settings":"High","source":"Base"})"});
 }
 
 TEST_F(AnalyticsCatalogue, EachMatchReportsItsEndAndItsTroubleOnce) {
@@ -136,7 +137,8 @@ TEST_F(AnalyticsCatalogue, AKillInTheBackgroundIsReportedAtTheNextStart) {
   ASSERT_EQ(leave(false, 6s), 1u);
   EXPECT_NE(Reported("battle_finish")[0].find(R"("duration":94,"finish_reason":"close_game")"),
             std::string::npos);
-  EXPECT_EQ(Reported("video_ads_watch"), Events{R"({"placement":"battle_result","result":"failed"})"});
+  EXPECT_EQ(Reported("video_ads_watch"),
+            Events{R"({"placement":"battle_result","result":"failed"})"});
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_F(Counters, StatisticsStartFromWhateverIsStored) {
   const std::pair<const char*, const char*> cases[] = {
       {"", R"({"AdsWatch":1})"},
       {"[4]", R"({"AdsWatch":1})"},
-      {R"({"Other":[],"GameStart":4})", R"({"GameStart":4,"GameWin":0,"GameLose":0,"AdsWatch":1})"}};
+      {R"({"Other":[],"GameStart":4})",
+       R"({"GameStart":4,"GameWin":0,"GameLose":0,"AdsWatch":1})"}};
   for (const auto& [before, after] : cases) {
     Get<services::IPlayerPrefsSecure>()->SetString(GameStatisticStorage::PrefsKey, before);
     const auto statistics = Services().Create<GameStatisticStorage>();

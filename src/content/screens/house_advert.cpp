@@ -78,6 +78,8 @@ void BuildAdvert(SceneObject& root) {
 
 }  // namespace
 
-void RegisterHouseAdvert() { Template::Register(std::string(HouseAdvert::kTemplate), BuildAdvert); }
+void RegisterHouseAdvert() {
+  Template::Register(std::string(HouseAdvert::kTemplate), BuildAdvert);
+}
 
 }  // namespace ringfall::content

@@ -21,11 +21,10 @@ void Describe(const Model& model, shop::SkinData& skin) {
 void RegisterSkinViews() {
   for (const std::string& model : Resources::List<Model>("Models/Skins")) {
     const std::string name = model.substr(model.rfind('/') + 1);
-    Template::Register(std::string(shop::SkinsDataProvider::SkinDataPath) + name,
-                       [model](SceneObject& view) {
-                         Describe(*Resources::Require<Model>(model),
-                                  view.Add<shop::SkinDataComponent>());
-                       });
+    Template::Register(
+        std::string(shop::SkinsDataProvider::SkinDataPath) + name, [model](SceneObject& view) {
+          Describe(*Resources::Require<Model>(model), view.Add<shop::SkinDataComponent>());
+        });
   }
 }
 

@@ -20,7 +20,8 @@ TEST(Platform, OpensOnlyWellFormedLinks) {
 TEST(CrashReports, AreKeptForTheNextRun) {
   const TempFolder folder;
   Engine engine({.DataFolder = folder.Path()});
-  EXPECT_EXIT((CrashReports::Current().Watch(), std::abort()), testing::KilledBySignal(SIGABRT), "");
+  EXPECT_EXIT((CrashReports::Current().Watch(), std::abort()), testing::KilledBySignal(SIGABRT),
+              "");
 
   const auto reports = CrashReports::Current().Kept();
   ASSERT_EQ(reports.size(), 1u);

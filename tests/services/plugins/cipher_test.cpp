@@ -15,7 +15,8 @@ class SealedDocument : public EngineTest {
 
 // Made with: openssl enc -aes-256-cbc -pbkdf2 -md sha1 -iter 1000 -S 0102030405060708 -a -A
 TEST_F(SealedDocument, MatchesWhatOtherToolsWrite) {
-  const std::string document = R"({"hash":"2c907f907d06f9f6db33b8217dda880e","data":"mFBpXTzF02SAgdkJQNVxo3g/EDd4LdRdkjs6HM9ZHOs="})";
+  const std::string document =
+      R"({"hash":"2c907f907d06f9f6db33b8217dda880e","data":"mFBpXTzF02SAgdkJQNVxo3g/EDd4LdRdkjs6HM9ZHOs="})";
   EXPECT_EQ(SealDocument(*_cipher, R"(["привет"])"), document);
   EXPECT_EQ(_security.GetDataFromJson(document), R"(["привет"])");
 }

@@ -43,10 +43,10 @@ class RemoteFiles : private TempFolder, public EngineTest {
                               }});
   }
   void AskPicture(const std::string& id) {
-    _provider->GetTexture(id, {this, [this](bool success, const std::shared_ptr<Texture>& picture) {
-                                 _answers.push_back(success ? std::to_string(picture->Width())
-                                                            : "failed");
-                               }});
+    _provider->GetTexture(
+        id, {this, [this](bool success, const std::shared_ptr<Texture>& picture) {
+               _answers.push_back(success ? std::to_string(picture->Width()) : "failed");
+             }});
   }
   Answers AnswersNow() { return std::exchange(_answers, {}); }
   Answers AnswersSoon() {

@@ -13,7 +13,8 @@ using Translations = EngineTest;
 std::map<std::string, std::string> TextsOf(const std::string& language) {
   std::map<std::string, std::string> texts;
   for (const std::string& path : Resources::List<TextAsset>("Translations/" + language)) {
-    for (const auto& [key, text] : Json::Parse(Resources::Require<TextAsset>(path)->Text).Members()) {
+    for (const auto& [key, text] :
+         Json::Parse(Resources::Require<TextAsset>(path)->Text).Members()) {
       const std::string& first = texts.emplace(key, text.AsString()).first->second;
       EXPECT_EQ(text.AsString(), first) << path << " gives " << key << " a second meaning";
       EXPECT_NE(first, "") << key << " in " << path;
