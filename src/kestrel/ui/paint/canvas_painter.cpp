@@ -1,5 +1,6 @@
 #include "kestrel/ui/paint/canvas_painter.h"
 
+#include "kestrel/render/renderer.h"
 #include "kestrel/support/log.h"
 #include "kestrel/ui/canvas.h"
 #include "kestrel/ui/immediate_gui.h"
@@ -43,7 +44,9 @@ void PaintCanvas(ShapePainter& painter, const Canvas& canvas) {
 
 }  // namespace
 
-CanvasPainter::CanvasPainter(const Ui& ui) : _ui(ui) {}
+CanvasPainter::CanvasPainter(const Ui& ui) : _ui(ui) {
+  Renderer::Current().OnCollectDrawLists.Add(this, &CanvasPainter::Collect);
+}
 
 void CanvasPainter::Collect(DrawQueue& queue) {
   _screenList.Clear();
