@@ -20,7 +20,8 @@ Color InkColor(EButtonStyle style) {
 
 void GiveFeel(Control& control) {
   control.PressedScale = 0.96f;
-  control.DisabledAlpha = 0.5f;
+  control.DisabledAlpha = 0.55f;
+  control.Colors.Disabled = Color(1);
 }
 
 Widget AddFace(Widget parent, std::string name, EButtonStyle style) {

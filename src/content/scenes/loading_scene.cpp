@@ -1,5 +1,6 @@
 #include "content/scenes/loading_scene.h"
 
+#include "content/screens/title_screen.h"
 #include "core/infrastructures/loading_infrastructure.h"
 #include "kestrel/scene/scenes.h"
 
@@ -7,7 +8,8 @@ namespace ringfall::content {
 namespace {
 
 void Build() {
-  SceneObject::Create("Storage").Add<core::LoadingSoloBehaviorStorage>();
+  auto& storage = SceneObject::Create("Storage").Add<core::LoadingSoloBehaviorStorage>();
+  storage.ProgressBarControllerView = AddLoadingScreen();
 }
 
 }  // namespace

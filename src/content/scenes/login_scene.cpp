@@ -1,5 +1,7 @@
 #include "content/scenes/login_scene.h"
 
+#include "content/screens/title_screen.h"
+#include "core/ui/fps_display.h"
 #include "core/infrastructures/bootstrapper.h"
 #include "core/infrastructures/login_infrastructure.h"
 #include "kestrel/scene/scenes.h"
@@ -7,8 +9,20 @@
 namespace ringfall::content {
 namespace {
 
+// One display serves the whole run, however often the game comes back to this scene.
+core::FPSDisplay& FindOrAddFpsDisplay() {
+  if (auto* display = Scenes::Current().FindFirst<core::FPSDisplay>()) {
+    return *display;
+  }
+  SceneObject& object = SceneObject::Create("FpsDisplay");
+  object.MakePersistent();
+  return object.Add<core::FPSDisplay>();
+}
+
 void Build() {
-  SceneObject::Create("Storage").Add<core::LoginSoloBehaviorStorage>();
+  AddLoginScreen();
+  auto& storage = SceneObject::Create("Storage").Add<core::LoginSoloBehaviorStorage>();
+  storage.FpsDisplay = FindOrAddFpsDisplay();
   // Last, because it starts the game as it wakes and needs the views awake.
   SceneObject::Create("Bootstrapper").Add<core::Bootstrapper>();
 }

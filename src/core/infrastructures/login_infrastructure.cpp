@@ -1,7 +1,9 @@
 #include "core/infrastructures/login_infrastructure.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/config/configs_provider.h"
 #include "core/profile/shared_data.h"
+#include "core/ui/fps_display.h"
 #include "kestrel/scene/scenes.h"
 #include "services/network/connection/auto_connector.h"
 
@@ -13,7 +15,7 @@ constexpr int kSoundSources = 5;
 }  // namespace
 
 void LoginInfrastructure::Initialization() {
-  Scenes::Current().Require<LoginSoloBehaviorStorage>();
+  const auto& storage = Scenes::Current().Require<LoginSoloBehaviorStorage>();
   _container.Bind<services::IAutoConnector, services::AutoConnector>();
   BindAudio(_container);
 
@@ -21,6 +23,7 @@ void LoginInfrastructure::Initialization() {
   audio->Initialize2DAudio("Sounds/Login", kSoundSources, "Sounds/Common");
   audio->SetMusicVolume(Get<SharedData>()->MusicVolume);
   audio->SetSoundsVolume(Get<SharedData>()->SoundVolume);
+  storage.FpsDisplay->SetState(Get<IMainConfig>()->GetBooleanValue(EConfigProperty::IsDebugBuild));
 
   const auto autoConnector = Get<services::IAutoConnector>();
   autoConnector->ConnectToBestServer(services::PlayableRegions(), nullptr);

@@ -4,8 +4,12 @@
 
 namespace ringfall::core {
 
+class FPSDisplay;
+
 // The views of the `Login` scene.
-struct LoginSoloBehaviorStorage final : Component {};
+struct LoginSoloBehaviorStorage final : Component {
+  Handle<FPSDisplay> FpsDisplay;
+};
 
 // Connects to the best region, then opens the hub.
 class LoginInfrastructure final : public InfrastructureTemplate {

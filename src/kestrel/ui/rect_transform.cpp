@@ -57,12 +57,6 @@ Placement RectTransform::PlaceIn(const Placement& parent) const {
   return {LocalRect(parent.Local), parent.Matrix * own};
 }
 
-Rect RectTransform::RectIn(const Rect& parent) const {
-  const Rect local = LocalRect(parent);
-  const Vec2 scale = Object().LocalScale();
-  return Rect{local.Min * scale, local.Max * scale}.Moved(AnchorPoint(parent) + AnchoredPosition());
-}
-
 Placement RectTransform::ParentPlace() const {
   const SceneObject* parent = Object().Parent();
   const RectTransform* transform = parent ? parent->Get<RectTransform>() : nullptr;

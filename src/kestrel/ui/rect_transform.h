@@ -40,8 +40,6 @@ class RectTransform final : public Component {
   Placement Place() const;
   // The same, for a walk down the hierarchy that knows the parent's placement.
   Placement PlaceIn(const Placement& parent) const;
-  // The rectangle in the parent's units, scaled but not turned.
-  Rect RectIn(const Rect& parent) const;
 
   // This rectangle's share of the spare room in a row or column, if it has no size of its own.
   float LayoutWeight = 1;

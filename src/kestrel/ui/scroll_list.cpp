@@ -1,6 +1,5 @@
 #include "kestrel/ui/scroll_list.h"
 
-#include "kestrel/ui/layout.h"
 #include "kestrel/ui/paint/shape_painter.h"
 
 namespace kestrel {
@@ -63,7 +62,7 @@ void ScrollList::OnWheel(float notches) {
 
 void ScrollList::Paint(ShapePainter& painter, const PaintStyle& style) {
   const Rect view = style.Place.Local;
-  const Rect content = Content->RectIn(view);
+  const Rect content = ContentIn(view);
   const int axis = Axes.y > 0 ? 1 : 0;
   if (BarColor.a <= 0 || content.Size()[axis] <= view.Size()[axis] + 1) {
     return;
@@ -74,12 +73,14 @@ void ScrollList::Paint(ShapePainter& painter, const PaintStyle& style) {
   painter.Fill(bar, kBarWidth, {BarColor});
 }
 
+Rect ScrollList::ContentIn(const Rect& view) const {
+  const Placement place = Content->PlaceIn({view});
+  return {place.ToScreen(place.Local.Min), place.ToScreen(place.Local.Max)};
+}
+
 void ScrollList::MoveBy(Vec2 step, const Rect& view) const {
-  if (Layout* layout = Content->Object().Get<Layout>()) {
-    layout->Arrange();
-  }
   const Rect covered = ReachesCenter ? Rect::Around(view.Center(), {}) : view;
-  const Rect content = Content->RectIn(view);
+  const Rect content = ContentIn(view);
   const Vec2 least = covered.Max - content.Max, most = covered.Min - content.Min;
   // Content that is too small to cover the view rests at its top and its left.
   step = {std::min(std::max(step.x, least.x), most.x), std::max(std::min(step.y, most.y), least.y)};

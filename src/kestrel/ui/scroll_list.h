@@ -30,6 +30,8 @@ class ScrollList final : public UiComponent, public IDragListener {
   Color BarColor{0};
 
  private:
+  // In the units of this object, whose rectangle is `view`.
+  Rect ContentIn(const Rect& view) const;
   void MoveBy(Vec2 step, const Rect& view) const;
   void MoveBy(Vec2 step) const { MoveBy(step, Transform().Place().Local); }
 
