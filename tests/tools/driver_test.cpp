@@ -22,7 +22,9 @@ class DriverTest : public testing::Test, public Listener {
     const Handle<TextField> field = AddTextField(form, "Field");
     const Handle<Text> echo = AddLabel(form, "Echo");
     _slider = AddSlider(form, "Slider").Width(432);
-    AddButton(form, "Send").Get<Button>().OnClick.Add(this, [=] { echo->SetText(field->GetText()); });
+    AddButton(form, "Send").Get<Button>().OnClick.Add(this, [=] {
+      echo->SetText(field->GetText());
+    });
     AddButton(form, "Faulty").Get<Button>().OnClick.Add(this, [] { Log::Error("Error. Boom."); });
     AddButton(form, "Locked").Get<Button>().SetInteractable(false);
     AddButton(form, "Unseen").Hidden();

@@ -31,8 +31,8 @@ class Party {
 // goes wrong is thrown as an Error: a wait that times out, an object that is missing or cannot be
 // pressed, or an error in the game's log.
 //
-// An object is named by its name or by the end of its path. Positions are screen pixels, y up. Every
-// call leaves this driver's engine the current one.
+// An object is named by its name or by the end of its path. Positions are screen pixels, y up.
+// Every call leaves this driver's engine the current one.
 class Driver final : public Listener {
  public:
   static constexpr float kFrameSeconds = 1.0f / 30;

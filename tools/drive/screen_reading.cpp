@@ -96,16 +96,19 @@ std::optional<Vec2> FindPressPoint(std::string_view pattern) {
 std::string ExplainUnpressable(std::string_view pattern) {
   const std::vector<SceneObject*> all = FindAll(pattern);
   if (all.empty()) {
-    return fmt::format("There is no object {} in scene {}", pattern, Scenes::Current().ActiveName());
+    return fmt::format("There is no object {} in scene {}", pattern,
+                       Scenes::Current().ActiveName());
   }
   const auto shown = std::ranges::find_if(all, IsShown);
   if (shown == all.end()) {
     return fmt::format("{} is hidden", all.front()->Path());
   }
   const auto* transform = (*shown)->Get<RectTransform>();
-  const SceneObject* cover = transform ? Ui::Current().HitTest(transform->ScreenRect().Center()) : nullptr;
+  const SceneObject* cover =
+      transform ? Ui::Current().HitTest(transform->ScreenRect().Center()) : nullptr;
   if (cover && !cover->IsUnder(**shown)) {
-    return fmt::format("{} cannot be pressed: the touch lands on {}", (*shown)->Path(), cover->Path());
+    return fmt::format("{} cannot be pressed: the touch lands on {}", (*shown)->Path(),
+                       cover->Path());
   }
   return fmt::format("{} cannot be pressed: it is locked or off the screen", (*shown)->Path());
 }

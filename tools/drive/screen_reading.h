@@ -5,8 +5,8 @@
 #include "kestrel/support/json.h"
 #include "kestrel/support/math.h"
 
-// What a player would see, and could press, on the current engine's screen. `pattern` is an object's
-// name or the end of its path; of several that match, any one will do.
+// What a player would see, and could press, on the current engine's screen. `pattern` is an
+// object's name or the end of its path; of several that match, any one will do.
 namespace ringfall::drive {
 
 // An object that is not on a canvas counts as visible while it is active.

@@ -1,9 +1,9 @@
 #include "content/scenes/login_scene.h"
 
 #include "content/screens/title_screen.h"
-#include "core/ui/fps_display.h"
 #include "core/infrastructures/bootstrapper.h"
 #include "core/infrastructures/login_infrastructure.h"
+#include "core/ui/fps_display.h"
 #include "kestrel/scene/scenes.h"
 
 namespace ringfall::content {

@@ -17,7 +17,8 @@ core::MessageBoxControllerView& AddMessageBox() {
   view.MessageBox = window.Root.Inactive();
   view.CaptionText = window.Title;
   view.CloseButton = window.Close;
-  view.MessageText = AddLabel(window.Body, "Message").FontSize(26).Wrapped().Margin({12, 0, 12, 84});
+  view.MessageText =
+      AddLabel(window.Body, "Message").FontSize(26).Wrapped().Margin({12, 0, 12, 84});
   // Enter goes to the first of the two that is shown.
   view.CancelButton = cancel.Key(EKey::Enter);
   view.CancelButtonText = cancel;

@@ -20,7 +20,8 @@ Widget AddDisc(Widget area, std::string name, const Color& color, float size) {
 
 Widget AddStick(Widget parent, std::string name) {
   const Widget area = AddArea(parent, std::move(name)).Span({0, 0}, {0.36f, 0.6f});
-  const Widget ring = AddDisc(area, "Ring", WithAlpha(theme::kGlass, 0.8f), kRingSize).Bordered(theme::kText, 3);
+  const Widget ring =
+      AddDisc(area, "Ring", WithAlpha(theme::kGlass, 0.8f), kRingSize).Bordered(theme::kText, 3);
   const std::pair<const char*, Vec2> arrows[] = {{"ArrowUp", kTop},
                                                  {"ArrowDown", kBottom},
                                                  {"ArrowLeft", kMiddleLeft},

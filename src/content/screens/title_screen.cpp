@@ -76,8 +76,16 @@ Widget AddBackdrop(std::string name) {
 void AddLogo(Widget screen) {
   const Widget logo = AddArea(screen, "Logo").Size(760, 330).At({0.5f, 0.87f});
   AddIcon(logo, "Emblem", "Logo").Size(150).At(kTop).Colored(theme::kAccent);
-  AddTitle(logo, "Name", "RING<color=#FFB627>FALL</color>").FontSize(128).Height(140).At(kTop, {-6, -152});
-  AddHeading(logo, "Motto", Tr("TITLE_MOTTO")).FontSize(24).Height(32).At(kBottom).Get<Text>().Format.Tracking = 0.22f;
+  AddTitle(logo, "Name", "RING<color=#FFB627>FALL</color>")
+      .FontSize(128)
+      .Height(140)
+      .At(kTop, {-6, -152});
+  AddHeading(logo, "Motto", Tr("TITLE_MOTTO"))
+      .FontSize(24)
+      .Height(32)
+      .At(kBottom)
+      .Get<Text>()
+      .Format.Tracking = 0.22f;
 }
 
 void AddSpinner(Widget parent, float size) {

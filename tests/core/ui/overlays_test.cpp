@@ -55,7 +55,8 @@ TEST_F(OverlaysTest, OnlyTheNewestMessageIsAnsweredAndBeforeALaterQuestion) {
 }
 
 TEST_F(OverlaysTest, ABoxOpenedByAnAnswerStaysOpenWithItsCallback) {
-  _box->ShowMessage("", "", {this, [this] { _box->ShowMessage("", "", Note("second"), "OK"); }}, "OK");
+  _box->ShowMessage("", "", {this, [this] { _box->ShowMessage("", "", Note("second"), "OK"); }},
+                    "OK");
   Press(EKey::Enter);
   EXPECT_TRUE(IsBoxShown());
   Tap(_boxView.CancelButton->Object());

@@ -134,8 +134,9 @@ TEST_F(ControlsTest, ATextFieldTakesTheKeysAndEditsWholeCharacters) {
 
 TEST_F(ControlsTest, ImmediateButtonsWorkWhileTheCanvasesAreSwitchedOff) {
   Ui::Current().SetInputEnabled(false);
-  Ui::Current().OnImmediatePass.Add(
-      this, [this](ImmediateGui& gui) { _clicks += gui.Button("Close", {0, 0, 100, 100}); });
+  Ui::Current().OnImmediatePass.Add(this, [this](ImmediateGui& gui) {
+    _clicks += gui.Button("Close", {0, 0, 100, 100});
+  });
   Tap(Vec2(50, 50));
   EXPECT_EQ(_clicks, 0);
   Tap(Vec2(50, 700));

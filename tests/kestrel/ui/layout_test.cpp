@@ -14,9 +14,9 @@ TEST_F(LayoutTest, AnchorsFollowTheScreen) {
     glm::ivec2 Screen;
     Rect Expected;
   };
-  for (const auto& [screen, expected] : {Case{{1280, 720}, {{1160, 650}, {1260, 700}}},
-                                         Case{{640, 480}, {{580, 445}, {630, 470}}},
-                                         Case{{3360, 1440}, {{3120, 1300}, {3320, 1400}}}}) {
+  for (const auto& [screen, expected] :
+       {Case{{1280, 720}, {{1160, 650}, {1260, 700}}}, Case{{640, 480}, {{580, 445}, {630, 470}}},
+        Case{{3360, 1440}, {{3120, 1300}, {3320, 1400}}}}) {
     Renderer::Current().SetScreenSize(screen);
     EXPECT_EQ(corner.Transform().ScreenRect(), expected) << screen.x;
     EXPECT_EQ(_screen.Transform().ScreenRect(), (Rect{{0, 0}, screen}));
