@@ -8,7 +8,7 @@ namespace {
 // Metres.
 constexpr float kProbeHeight = 0.5f;
 constexpr float kHighestCaster = 5;
-constexpr float kLift = 0.05f;
+constexpr float kLift = 0.09f;  // Clears paving that is drawn just above the solid ground.
 
 constexpr float kDarkness = 0.45f;
 constexpr float kSteepestSlope = 0.8f;

@@ -11,7 +11,12 @@ namespace {
 
 constexpr glm::ivec2 kSmallestSize(640, 360);
 
-// With no display SDL falls back to a driver that shows nothing.
+// Left to find out, SDL would print its attempts and fall back to a driver that shows nothing.
+bool HasDisplay() {
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// As it does when a display is named but does not answer.
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
@@ -33,12 +38,14 @@ Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
   if (_offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!HasDisplay()) {
+    throw std::runtime_error("Cannot open a window: there is no display");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
   }
   if (!_offscreen && FellBackToNoDisplay()) {
-    Fail("Cannot open a window: there is no display");
+    Fail("Cannot open a window: the display does not answer");
   }
   AskForGles3();
   _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -50,7 +57,7 @@ Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
   }
   if (!_offscreen) {
     SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
-    SDL_GL_SetSwapInterval(options.VerticalSync ? 1 : 0);
+    SDL_GL_SetSwapInterval(1);
   }
 }
 

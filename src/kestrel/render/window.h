@@ -13,7 +13,6 @@ struct WindowOptions {
   std::string Title;
   glm::ivec2 Size{1280, 720};
   bool Offscreen = false;  // Needs no display and has no events.
-  bool VerticalSync = true;
 };
 
 // A window with an OpenGL ES 3.0 context of its own.

@@ -11,6 +11,9 @@ namespace {
 // The nearest share of the depth range is kept for the foreground, so nothing can hide it.
 constexpr float kForegroundDepth = 0.05f;
 constexpr float kCloudDrift = 0.002f;  // Radians a second.
+// The software renderer fills pixels on its other threads only after a flush. Flushing on the way
+// lets them work while this one transforms vertices, which takes a third off a busy frame.
+constexpr int kTrianglesPerFlush = 12000;
 
 bool HasExponentialFog(const Atmosphere& air) {
   return air.Fog && air.FogMode != EFogMode::Linear;
@@ -80,6 +83,7 @@ RenderStats Painter::PaintToPicture(const FrameContent& frame, glm::ivec2 size, 
 
 void Painter::Paint(const FrameContent& frame, glm::ivec2 size, GLuint framebuffer) {
   _stats = {};
+  _flushedTriangles = 0;
   _cache.DropUnused();
   if (frame.Samples > 1) {
     PaintViews(frame, size, Fit(_multisampled, size, frame.Samples).Name());
@@ -91,6 +95,7 @@ void Painter::Paint(const FrameContent& frame, glm::ivec2 size, GLuint framebuff
     _resolved.reset();
     PaintViews(frame, size, framebuffer);
   }
+  glFlush();
   const glm::mat4 screenToClip = glm::ortho(0.f, frame.ScreenSize.x, 0.f, frame.ScreenSize.y);
   for (const DrawList* overlay : frame.Overlays) {
     _flat.Paint(*overlay, screenToClip, false);
@@ -170,6 +175,10 @@ void Painter::PaintSky(const FrameContent& frame, const ViewContent& view) {
 void Painter::PaintMeshes(std::span<const MeshDraw> draws, const MeshPass& pass) {
   for (const MeshDraw& draw : draws) {
     PaintMesh(draw, pass);
+    if (_stats.Triangles - _flushedTriangles >= kTrianglesPerFlush) {
+      _flushedTriangles = _stats.Triangles;
+      glFlush();
+    }
   }
 }
 

@@ -31,6 +31,7 @@ class Painter {
   void PaintMesh(const MeshDraw& draw, const MeshPass& pass);
 
   RenderStats _stats;
+  int64_t _flushedTriangles = 0;
   Shaders _shaders;
   GpuCache _cache;
   FlatPainter _flat{_shaders, _cache, _stats};
