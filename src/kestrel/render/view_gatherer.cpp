@@ -67,6 +67,14 @@ const std::shared_ptr<const Mesh>& LevelOfDetail(const std::shared_ptr<const Mes
                                                         : mesh;
 }
 
+const Material& MaterialOf(const MeshRenderer& renderer, const Mesh& mesh, const MeshPart& part) {
+  static const Material plain;
+  if (renderer.MaterialOverride() && &part == &mesh.Parts.front()) {
+    return *renderer.MaterialOverride();
+  }
+  return part.Surface ? *part.Surface : plain;
+}
+
 void AddSpot(std::vector<SpotVertex>& spots, const Vec3& center, const Quat& facing, float radius,
              float sharpness, const Color& premultiplied) {
   const Rgba8 tint = glm::clamp(premultiplied, 0.f, 1.f) * 255.f;
@@ -134,9 +142,8 @@ void ViewGatherer::AddRenderer(const MeshRenderer& renderer) {
                 .FirstBone = mesh->Rig ? AddBones(renderer, *mesh->Rig) : 0,
                 .Distance = distance};
   for (const MeshPart& part : mesh->Parts) {
-    const bool replaced = renderer.MaterialOverride() && &part == &mesh->Parts.front();
     draw.Part = &part;
-    draw.Surface = (replaced ? renderer.MaterialOverride() : part.Surface).get();
+    draw.Surface = &MaterialOf(renderer, *mesh, part);
     if (foreground) {
       (draw.IsBlended() ? _view.ForegroundBlended : _view.Foreground).push_back(draw);
     } else if (seen) {
