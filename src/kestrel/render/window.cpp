@@ -2,9 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <fmt/format.h>
 
-#include <stdexcept>
+#include "kestrel/support/error.h"
 
 namespace kestrel {
 namespace {
@@ -32,28 +31,40 @@ void AskForGles3() {
   }
 }
 
-}  // namespace
-
-Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
-  if (_offscreen) {
+// The graphics driver then stays loaded for good: each unloading would leak its memory.
+void StartVideo(bool offscreen) {
+  if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   } else if (!HasDisplay()) {
-    throw std::runtime_error("Cannot open a window: there is no display");
+    throw Error("Cannot open a window: there is no display");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
+    throw Error("Cannot open a window: {}", SDL_GetError());
   }
-  if (!_offscreen && FellBackToNoDisplay()) {
-    Fail("Cannot open a window: the display does not answer");
+  if (!offscreen && FellBackToNoDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error("Cannot open a window: the display does not answer");
   }
   AskForGles3();
+  // A failure shows when the context is made.
+  SDL_GL_LoadLibrary(nullptr);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    StartVideo(_offscreen);
+  }
   _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.Size.x, options.Size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
   if (!_context) {
-    Fail(fmt::format("Cannot start OpenGL ES 3.0: {}", SDL_GetError()));
+    const Error error("Cannot start OpenGL ES 3.0: {}", SDL_GetError());
+    Close();
+    throw error;
   }
   if (!_offscreen) {
     SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
@@ -89,11 +100,6 @@ void Window::Present() {
   }
 }
 
-void Window::Fail(const std::string& fault) {
-  Close();
-  throw std::runtime_error(fault);
-}
-
 void Window::Close() {
   if (_context) {
     SDL_GL_DeleteContext(_context);
@@ -101,7 +107,6 @@ void Window::Close() {
   if (_window) {
     SDL_DestroyWindow(_window);
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace kestrel

@@ -15,7 +15,8 @@ struct WindowOptions {
   bool Offscreen = false;  // Needs no display and has no events.
 };
 
-// A window with an OpenGL ES 3.0 context of its own.
+// A window with an OpenGL ES 3.0 context of its own. Those of one process are all on screen or
+// all off it.
 class Window {
  public:
   // Throws one clear line when there is no display or no OpenGL.
@@ -35,7 +36,6 @@ class Window {
   void Present();
 
  private:
-  [[noreturn]] void Fail(const std::string& fault);
   void Close();
 
   bool _offscreen;
