@@ -101,7 +101,8 @@ TEST_F(ShowcaseTest, EveryPieceOfTheSceneShows) {
               _figure.OnIk.Add(this, [](IkGoals& goals) { goals.Look = {kFirePlace + kUp}; });
             }),
             500);
-  SavePng(Renderer::Current().Capture(), std::filesystem::path(testing::TempDir()) / "showcase.png");
+  SavePng(Renderer::Current().Capture(),
+          std::filesystem::path(testing::TempDir()) / "showcase.png");
 
   EXPECT_GT(Effect([&] { _fire.SetActive(false); }), 2000);
   EXPECT_GT(Effect([&] { StepSeconds(0.15f); }), 2000);
