@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/lbv/view.h"
+#include "game/modes/exit/game_scene_logic.h"
+#include "kestrel/ui/control.h"
+
+namespace ringfall::game {
+
+class GameSceneLogicView final : public core::View<EGameSceneLogicUnit> {
+ public:
+  void BinderInitialize(core::BinderRef<EGameSceneLogicUnit> binder) override {
+    _binder = binder;
+    ExitButton->OnClick.Add(Sender(EGameSceneLogicUnit::ExitButtonPress));
+  }
+
+  Handle<Button> ExitButton;
+};
+
+}  // namespace ringfall::game

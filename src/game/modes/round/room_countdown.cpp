@@ -1,0 +1,96 @@
+#include "game/modes/round/room_countdown.h"
+
+#include <cmath>
+
+#include "kestrel/support/log.h"
+#include "services/network/connection/network_time_provider.h"
+#include "services/network/properties/network_properties.h"
+#include "services/network/rooms/room_keys.h"
+
+namespace ringfall::game {
+
+RoomCountdown::RoomCountdown(std::shared_ptr<services::INetworkProperties> room,
+                             std::shared_ptr<services::INetworkTimeProvider> clock,
+                             std::string startTimeKey)
+    : _room(std::move(room)), _clock(std::move(clock)), _startTimeKey(std::move(startTimeKey)) {}
+
+void RoomCountdown::Begin(float duration, float timeToCloseRoom) {
+  _duration = duration;
+  _timeToCloseRoom = timeToCloseRoom;
+  if (!_room->LocalPlayerIsMaster()) {
+    _pollDelay = DelayBeforeGetNetworkTime;
+  }
+}
+
+void RoomCountdown::Update(float deltaTime) {
+  if (!_isTimerInitialized && _room->LocalPlayerIsMaster() &&
+      _clock->NetworkTime() > TimeValueAroundZero) {
+    StartAsMaster();
+  }
+  Tick(deltaTime);
+  Poll(deltaTime);
+}
+
+void RoomCountdown::Resume() {
+  if (Timer.Enable()) {
+    StartFromRoom();
+  }
+}
+
+// An earlier master may have started the countdown already.
+void RoomCountdown::StartAsMaster() {
+  _isTimerInitialized = true;
+  _pollDelay.reset();
+  if (!StartFromRoom()) {
+    _room->SetProperty(_startTimeKey, static_cast<float>(_clock->NetworkTime()));
+    Timer.SetTimer(_duration);
+  }
+}
+
+void RoomCountdown::Tick(float deltaTime) {
+  if (!Timer.Enable()) {
+    return;
+  }
+  Timer.CustomUpdate(deltaTime);
+  if (!_roomWasClosed && _room->LocalPlayerIsMaster() && Timer.CurrentTime() <= _timeToCloseRoom) {
+    CloseRoom(*_room);
+    _roomWasClosed = true;
+  }
+}
+
+void RoomCountdown::Poll(float deltaTime) {
+  if (!_pollDelay || (*_pollDelay -= deltaTime) > 0) {
+    return;
+  }
+  _pollDelay.reset();
+  if (!StartFromRoom()) {
+    _pollDelay = DelayBeforeGetNetworkTime;
+    OnStartMissing();
+  }
+}
+
+bool RoomCountdown::StartFromRoom() {
+  const auto startTime = ReadStartTime();
+  if (startTime) {
+    _isTimerInitialized = true;
+    Timer.Start(_duration - (static_cast<float>(_clock->NetworkTime()) - *startTime));
+  }
+  return startTime.has_value();
+}
+
+std::optional<float> RoomCountdown::ReadStartTime() const {
+  const auto value = _room->GetProperty(_startTimeKey);
+  if (const auto* time = value.TryAs<float>(); time && std::isfinite(*time)) {
+    return *time;
+  }
+  if (!value.IsNull()) {
+    Log::Warning("Warning. Network property {} is not a valid time.", _startTimeKey);
+  }
+  return std::nullopt;
+}
+
+void CloseRoom(services::INetworkProperties& room) {
+  room.SetProperty(services::NetworkProperties::Room::RoomIsClosed, "TRUE");
+}
+
+}  // namespace ringfall::game
