@@ -25,7 +25,8 @@ struct MapInfoData {
   KESTREL_JSON(Key, Name, Description, IconName, SkyboxName, Enabled);
 };
 
-// The catalogue of maps, in the table's order, enabled or not. Every look-up throws before LoadData.
+// The catalogue of maps, in the table's order, enabled or not. Every look-up throws before
+// LoadData.
 class IMapInfoDataProvider {
  public:
   virtual ~IMapInfoDataProvider() = default;

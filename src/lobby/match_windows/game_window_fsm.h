@@ -10,7 +10,8 @@ class IInputController;
 
 namespace ringfall::lobby {
 
-// Decides which window of a match is open, and with it whether the cursor and the controls are free.
+// Decides which window of a match is open, and with it whether the cursor and the controls are
+// free.
 class GameWindowFsm final : public game::IGameWindowFsm, public Listener {
  public:
   using Inject = Needs<game::IGameWindows, game::IInputController>;

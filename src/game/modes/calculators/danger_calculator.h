@@ -26,7 +26,8 @@ class IDangerCalculator : public virtual IDisposable {
   virtual int GetPublicDanger() = 0;
 };
 
-// An Elo rating: the hidden one scores every duel and the final place, the shown one only the place.
+// An Elo rating: the hidden one scores every duel and the final place, the shown one only the
+// place.
 class DangerCalculatorSurvival final : public IDangerCalculator, public Listener {
  public:
   using Inject = Needs<core::SharedData, ICharacterEvents, IAliveCounterBehavior, IRankCalculator,

@@ -19,9 +19,8 @@ void GameRoundLandingAreaController::Initialize() {
   _countdown.Begin(_config->GetFloatValue(core::EConfigProperty::RoomLandingAreaDuration),
                    _config->GetFloatValue(core::EConfigProperty::RoomTimeToCloseSurvival));
   // Only a warning, since the master may simply be still loading.
-  _countdown.OnStartMissing.Add(this, [] {
-    Log::Warning("Error. Network property {} is null.", RoomLangingAreaStartTime);
-  });
+  _countdown.OnStartMissing.Add(
+      this, [] { Log::Warning("Error. Network property {} is null.", RoomLangingAreaStartTime); });
   _countdown.Timer.OnTimeChange.Add(
       this, [this](int timeLeft) { _binder->InvokeEvent(LogicUnit::SetTimeLeft, timeLeft); });
   _countdown.Timer.OnTimeComplited.Add(this, &GameRoundLandingAreaController::GameOver);

@@ -10,7 +10,8 @@ namespace ringfall::game {
 
 class IPlayer;
 
-// Runs one match by its mode's rules. The scene's root owns it, and disposes it after every service.
+// Runs one match by its mode's rules. The scene's root owns it, and disposes it after every
+// service.
 class IGameModeState : public core::IUpdatable, public virtual IDisposable {
  public:
   // Binds the mode's own services into the scene's container, and starts the match.
