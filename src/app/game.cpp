@@ -5,6 +5,7 @@
 #include "app/self_hosting_network.h"
 #include "content/catalogue.h"
 #include "core/infrastructures/bootstrapper.h"
+#include "kestrel/render/renderer.h"
 #include "kestrel/scene/scenes.h"
 #include "services/network/relay_client.h"
 #include "services/plugins/settings/product_settings.h"
@@ -39,6 +40,8 @@ void ChooseServer(const GameOptions& options) {
 }  // namespace
 
 Game::Game(GameOptions options) : _engine(std::move(options.Engine)) {
+  // Opens the window first, so that a machine without a display is told so and nothing else starts.
+  Renderer::Current();
   core::Launch::Current().Options = std::move(options.Developer);
   ChooseServer(options);
   content::RegisterContent();
