@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_subscriber.h"
 #include "core/lbv/binder.h"
 #include "kestrel/support/delegate.h"
 #include "kestrel/support/disposable.h"
@@ -40,6 +41,34 @@ class IInputController : public core::ILogic<EInputLogicUnit>, public virtual ID
   virtual void UnSubscribeButtons(EInputEvents inputEvent, const Delegate<>& callback) = 0;
   virtual void UnSubscribeAxis(EInputEvents inputEvent, const Delegate<Vec2>& callback) = 0;
   virtual void UnSubscribeAll() = 0;
+};
+
+class InputController final : public IInputController, public Listener {
+ public:
+  explicit InputController(float aimSensitive = 0.3f) : _sensetive(aimSensitive) {}
+
+  float Sensetive() const override { return _sensetive; }
+  void SetCursorLockState(bool isLocked) override;
+  void SetInputLockState(bool isLocked) override;
+  void SetSensetive(float sensetive) override { _sensetive = sensetive; }
+  void ResetControlls() override;
+  void SubscribeChangeLockState(Delegate<bool> callback) override;
+  void SubscribeButtons(EInputEvents inputEvent, Delegate<> callback) override;
+  void SubscribeAxis(EInputEvents inputEvent, Delegate<Vec2> callback) override;
+  void UnSubscribeChangeLockState(const Delegate<bool>& callback) override;
+  void UnSubscribeButtons(EInputEvents inputEvent, const Delegate<>& callback) override;
+  void UnSubscribeAxis(EInputEvents inputEvent, const Delegate<Vec2>& callback) override;
+  void UnSubscribeAll() override;
+
+  void BinderInitialize(core::BinderRef<EInputLogicUnit> binder) override;
+  void Dispose() override { UnSubscribeAll(); }
+
+ private:
+  float _sensetive;
+  Event<bool> _subscribersLockState;
+  core::EventSubscriber<EInputEvents> _subscribersButtons;
+  core::EventSubscriber<EInputEvents, Vec2> _subscribersAxises;
+  core::BinderRef<EInputLogicUnit> _binder;
 };
 
 }  // namespace ringfall::game
