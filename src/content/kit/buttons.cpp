@@ -46,7 +46,7 @@ Widget AddDisc(Widget parent, std::string name, std::string_view icon, float dia
   Control& control = disc.Add<ButtonType>();
   control.PressedScale = 0.92f;
   control.DisabledAlpha = 0.4f;
-  control.Colors.Pressed = {6, 4, 1, 1.5f};
+  control.Colors.Pressed = WithAlpha(theme::kAccent, 0.75f) / disc.Get<Image>().GetColor();
   return disc.Rounded().Bordered(WithAlpha(theme::kText, 0.5f)).Size(diameter);
 }
 

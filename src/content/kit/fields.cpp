@@ -75,7 +75,7 @@ Widget AddTextField(Widget parent, std::string name, const Words& placeholder) {
 Widget AddSettingRow(Widget parent, std::string name, std::string_view icon, const Words& words) {
   const Widget row = AddCard(parent, std::move(name)).Height(72).Row(16, {20, 0});
   AddIcon(row, "Icon", icon).Size(32).Colored(theme::kMutedText);
-  AddLabel(row, "Caption", words).Width(180).Wrapped().Aligned(ETextAlign::Left);
+  AddLabel(row, "Caption", words).Size(180, kFieldHeight).Wrapped().Aligned(ETextAlign::Left);
   return row;
 }
 

@@ -1,6 +1,7 @@
 #include "content/kit/window_frame.h"
 
 #include "content/kit/panels.h"
+#include "kestrel/ui/ui.h"
 
 namespace ringfall::content {
 namespace {
@@ -13,6 +14,7 @@ constexpr float kCloseSize = 56;
 WindowParts AddWindow(Widget parent, std::string name, const Words& title, Vec2 size) {
   using theme::kMargin;
   const Widget root = AddBox(parent, std::move(name), theme::kDim).Blocking();
+  Ui::Current().AddModal(root.Object());
   const Widget frame = AddPanel(root, "Frame").Size(size.x, size.y);
   const Widget header = AddArea(frame, "Header").At(kTop).Height(kHeaderHeight);
   AddDivider(header).At(kBottom);

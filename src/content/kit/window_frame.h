@@ -15,7 +15,8 @@ struct WindowParts {
   Widget Body;
 };
 
-// A modal window in the middle of the screen. At most 1240 by 680 fits every screen.
+// A modal window in the middle of the screen, which frees a locked mouse while it is open. At most
+// 1240 by 680 fits every screen.
 WindowParts AddWindow(Widget parent, std::string name, const Words& title, Vec2 size);
 
 }  // namespace ringfall::content

@@ -110,7 +110,9 @@ core::SceneLoadProgressBarView& AddLoadingScreen() {
   AddHeading(status, "Loading", Tr("TITLE_LOADING")).FontSize(26);
   const BarParts bar = AddBar(status, "ProgressBar");
   bar.Track.Size(560, 18).Bordered(WithAlpha(theme::kText, 0.22f), 1.5f);
-  AddBox(AddArea(bar.Track, "Lane").Margin(3), "Sweep", theme::kAccent).Rounded().Add<Sweep>();
+  AddBox(AddArea(bar.Track, "Lane").Margin(3), "Sweep", WithAlpha(theme::kAccent, 0.5f))
+      .Rounded()
+      .Add<Sweep>();
   const int tip = 1 + static_cast<int>(Time::Now() / 7) % kTipCount;
   AddNote(status, "Tip", Tr(fmt::format("TITLE_TIP_{}", tip))).FontSize(20);
 

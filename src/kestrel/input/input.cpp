@@ -14,6 +14,10 @@ void Input::ConsumeAll() {
   _typed.reset();
 }
 
+bool Input::IsPointerCaptured() const {
+  return _isPointerLocked && !_isPointerNeeded && _hasFocus && !IsHeld(EKey::Alt);
+}
+
 std::optional<Vec2> Input::HoverPosition() const {
   return IsPointerCaptured() ? std::nullopt : _mousePosition;
 }

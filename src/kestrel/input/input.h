@@ -34,11 +34,13 @@ class Input final : public Service<Input> {
   // UTF-8.
   const std::string& TypedText() const { return _frame.Text; }
 
-  // Asks for the mouse to be hidden and to report only its movement.
+  // Asks for the mouse to be hidden and to report only its movement, until the scene ends.
   void SetPointerLock(bool isLocked) { _isPointerLocked = isLocked; }
   bool IsPointerLocked() const { return _isPointerLocked; }
-  // Locked, unless the player holds Alt to reach the screen or the window has lost the focus.
-  bool IsPointerCaptured() const { return _isPointerLocked && _hasFocus && !IsHeld(EKey::Alt); }
+  // Set by the interface while something on the screen waits for a click.
+  void SetPointerNeeded(bool isNeeded) { _isPointerNeeded = isNeeded; }
+  // Locked, unless it is needed, the player holds Alt, or the window has lost the focus.
+  bool IsPointerCaptured() const;
   // Pixels that the captured mouse moved in this frame, y up.
   Vec2 PointerDelta() const { return _frame.PointerDelta; }
   // Where the free mouse is; nothing when it is captured or there is none.
@@ -60,6 +62,7 @@ class Input final : public Service<Input> {
 
   void OnPhase(EFramePhase phase, float deltaTime) override;
   void OnPause(bool isPaused) override;
+  void OnSceneUnloaded() override { _isPointerLocked = false; }
 
  private:
   using KeySet = std::bitset<static_cast<size_t>(EKey::Count)>;
@@ -86,6 +89,7 @@ class Input final : public Service<Input> {
   std::optional<Vec2> _mousePosition;
   bool _isMouseFingerDown = false;
   bool _isPointerLocked = false;
+  bool _isPointerNeeded = false;
   bool _hasFocus = true;
   bool _isDesktop = false;
 };

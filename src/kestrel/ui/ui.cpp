@@ -86,6 +86,11 @@ void Ui::AddCanvas(Canvas& canvas) {
   _canvases.push_back(canvas);
 }
 
+void Ui::AddModal(SceneObject& object) {
+  std::erase_if(_modals, [](const Handle<SceneObject>& each) { return !each; });
+  _modals.push_back(object);
+}
+
 void Ui::AddShortcut(EKey key, Control& control) {
   _shortcuts->Add(key, control);
 }
@@ -99,6 +104,13 @@ void Ui::OnPhase(EFramePhase phase, float /*deltaTime*/) {
   _pointers->Route(_input);
   _immediate->BeginPass(_input);
   Guarded([this] { OnImmediatePass(*_immediate); });
+  _input.SetPointerNeeded(_input.IsPointerLocked() && IsWaitingForClick());
+}
+
+bool Ui::IsWaitingForClick() const {
+  const auto isOpen = [](const auto& modal) { return modal && IsOpenToTouches(*modal); };
+  const auto isButton = [](const ImmediateGui::Item& item) { return !item.Name.empty(); };
+  return std::ranges::any_of(_modals, isOpen) || std::ranges::any_of(_immediate->Items(), isButton);
 }
 
 void Ui::FeedFocusedField() {

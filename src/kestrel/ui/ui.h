@@ -51,14 +51,18 @@ class Ui final : public Service<Ui> {
   void SetFocus(TextField* field);
 
   void AddCanvas(Canvas& canvas);
+  // While this object is open to touches, a locked mouse is free.
+  void AddModal(SceneObject& object);
   void AddShortcut(EKey key, Control& control);
   void OnPhase(EFramePhase phase, float deltaTime) override;
 
  private:
   void FeedFocusedField();
+  bool IsWaitingForClick() const;
 
   Input& _input;
   std::vector<Handle<Canvas>> _canvases;
+  std::vector<Handle<SceneObject>> _modals;
   std::unique_ptr<PointerRouter> _pointers;
   std::unique_ptr<KeyShortcuts> _shortcuts;
   std::unique_ptr<ImmediateGui> _immediate;

@@ -63,6 +63,16 @@ TEST_F(ControlsTest, OneEscapeClosesOneWindow) {
   EXPECT_FALSE(windows[1].Root.Object().IsActiveSelf());
 }
 
+TEST_F(ControlsTest, AnOpenWindowFreesTheLockedMouse) {
+  const Widget window = AddWindow(_screen, "Window", "", {600, 400}).Root;
+  Input::Current().SetPointerLock(true);
+  StepFrames();
+  EXPECT_FALSE(Input::Current().IsPointerCaptured());
+  window.Hidden();
+  StepFrames();
+  EXPECT_TRUE(Input::Current().IsPointerCaptured());
+}
+
 TEST_F(ControlsTest, AButtonMayDestroyItselfOrThrowInItsClick) {
   const Widget button = AddButton(_screen, "Button").Key(EKey::E);
   button.Get<Button>().OnClick.Add(this, [button] {
