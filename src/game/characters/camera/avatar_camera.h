@@ -30,4 +30,26 @@ class IAvatarCameraController : public ICameraController,
   virtual void SetCameraAngleClamp(const Vec2& cameraAirdropAngleClamp) = 0;
 };
 
+class AvatarCameraController final : public IAvatarCameraController, public Listener {
+ public:
+  void BinderInitialize(core::BinderRef<ECameraLogicUnit> binder) override;
+  Vec3 GetCameraOffsets() override;
+  void SetAimDirection(const Vec2& direction) override;
+  void SetRotation(const Vec3& rotation) override;
+  void SetCameraOffsets(const Vec3& offsets) override;
+  void SetFovState(ECameraFovState fovState) override;
+  void ShotUp() override;
+  void SetCameraAngleClamp(const Vec2& cameraAirdropAngleClamp) override;
+  void SetCameraNear(float cameraNear) override;
+  void SetCameraFar(float cameraFar) override;
+  void SetLateUpdateState(bool state) override;
+  void SetCameraParent(SceneObject* cameraParent) override;
+  // A lock holds the body only.
+  void SetLockTarget(Handle<ILockTarget>) override {}
+
+ private:
+  core::BinderRef<ECameraLogicUnit> _binder;
+  Vec3 _cameraOffsets{0};
+};
+
 }  // namespace ringfall::game

@@ -12,6 +12,7 @@
 
 namespace ringfall::game {
 
+class ICharacter;
 class IDropItem;
 class IInventoryItemData;
 
@@ -52,6 +53,51 @@ class IAvatarHittingController : public core::ILogic<EHittingLogicUnit>,
   Event<> OnTouchGround;
   // True when a backpack came into reach, false when one left it.
   Event<bool> OnDropItemsArea;
+};
+
+class AvatarHittingController final : public IAvatarHittingController, public Listener {
+ public:
+  explicit AvatarHittingController(Handle<ICharacter> character);
+
+  void BinderInitialize(core::BinderRef<EHittingLogicUnit> binder) override;
+  std::vector<std::shared_ptr<IDropItem>> DropItemsInArea() const override {
+    return _dropItemsInArea;
+  }
+  int DropItemsInAreaCount() const override { return static_cast<int>(_dropItemsInArea.size()); }
+  bool IsInvulnerability() const override { return _invulnerabilityTime > 0; }
+
+  void Initialize() override;
+  void SetActiveTakeDamage(bool active) override { _activeTakeDamage = active; }
+  void MeleeHit(const HitInfo& hitInfo) override;
+  void TakeItem(std::shared_ptr<IInventoryItemData> itemData) override;
+  Vec3 GetFreePlaceAround() override;
+  void SetDeathAreaDamage(float damage) override { _deathAreaTakeDamage = damage; }
+  void SetInvulnerability(float invulnerabilityTime) override {
+    _invulnerabilityTime = invulnerabilityTime;
+  }
+  void CustomUpdate(float deltaTime) override;
+  void Dispose() override;
+
+ private:
+  void Hit(const HitInfo& hitInfo);
+  void TakeDamage(const HitInfo& hitInfo, EDamageType damageType) const;
+  void SufferZone(float deltaTime);
+  void EnterDropItemArea(const std::shared_ptr<IDropItem>& dropItem);
+  void LeaveDropItemArea(const std::shared_ptr<IDropItem>& dropItem);
+  void OnCharacterDie();
+
+  Handle<ICharacter> _character;
+  core::BinderRef<EHittingLogicUnit> _binder;
+  std::vector<std::shared_ptr<IDropItem>> _dropItemsInArea;
+  bool _activeTakeDamage = false;
+  // Inside the zone is where it is safe.
+  bool _inDeathArea = true;
+  float _deathAreaTakeDamage = 0;
+  // What the zone has done that does not yet make a whole hit point.
+  float _deathAreaCountDamage = 0;
+  float _invulnerabilityTime = 0;
+  Delegate<> _bulletAction;
+  Vec3 _freePlaceAround{0};
 };
 
 }  // namespace ringfall::game

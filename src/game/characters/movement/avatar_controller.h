@@ -7,7 +7,17 @@
 #include "kestrel/support/enum.h"
 #include "kestrel/support/math.h"
 
+namespace kestrel {
+class AudioSource;
+}
+
+namespace ringfall::core {
+class IAudioController;
+}
+
 namespace ringfall::game {
+
+class ICharacterModel;
 
 KESTREL_ENUM(EAvatarLogicUnit, SetMoveAxisDirection, SetAimDirection, SetPosition,
              SetPositionFromView, SetRotation, SetVelocity, SetLookPoint, SetCollisionState,
@@ -35,6 +45,56 @@ class IAvatarController : public core::ILogic<EAvatarLogicUnit>,
   virtual void InputMoveAxis(const Vec2& direction) = 0;
   // In degrees, for this frame.
   virtual void InputAimAxis(const Vec2& direction) = 0;
+};
+
+class AvatarController final : public IAvatarController, public Listener {
+ public:
+  // The impulse of a jump.
+  static constexpr float JumpForce = 4.5f;
+  // Above this squared speed, footsteps are heard.
+  static constexpr float MinMoveSpeedForRun = 0.2f;
+  static constexpr const char* JumpSoundPath = "Jump";
+  static constexpr const char* RunSoundPath = "Run";
+
+  AvatarController(std::shared_ptr<ICharacterModel> characterModel,
+                   std::shared_ptr<core::IAudioController> audioController, bool isLocal);
+
+  void BinderInitialize(core::BinderRef<EAvatarLogicUnit> binder) override;
+  void SetRotation(const Vec3& rotation) override;
+  void SetCollisionState(bool collisionState) override;
+  void SetVisible(bool state) override;
+  void SetFlashing(float flashingTime) override;
+  void SetMoveUpdateState(bool state) override;
+  void SetDirectionCalibrationValue(float value) override { _directionCalibration = value; }
+  void SetWalkAudioState(bool state) override;
+  void Jump(Delegate<> onJumped) override;
+  void InputMoveAxis(const Vec2& direction) override;
+  void InputAimAxis(const Vec2& direction) override;
+  void SetLockTarget(Handle<ILockTarget> lockTarget) override { _lockTarget = lockTarget; }
+  void Dispose() override;
+
+ private:
+  void SetPosition(const Vec3& position);
+  void SetPositionFromView(const Vec3& position);
+  void SetVelocityFromView(const Vec3& velocity);
+  void Jumped(bool hasJumped);
+  void SetAudioRun(bool state);
+  void InitAudioSource();
+
+  bool _isLocal;
+  std::shared_ptr<ICharacterModel> _characterModel;
+  std::shared_ptr<core::IAudioController> _audioController;
+  core::BinderRef<EAvatarLogicUnit> _binder;
+  // The view answers a jump before the request returns, so only one is ever waiting.
+  Delegate<> _onJumped;
+  Handle<AudioSource> _audioSourceJump;
+  Handle<AudioSource> _audioSourceRun;
+  // The sources are asked for once, on first need, whether or not the pools have any.
+  bool _mayFetchAudio = true;
+  bool _audioState = false;
+  bool _walkAudioState = true;
+  float _directionCalibration = 0;
+  Handle<ILockTarget> _lockTarget;
 };
 
 }  // namespace ringfall::game

@@ -17,4 +17,15 @@ class IAvatarSkinController : public core::ILogic<ESkinLogicUnit> {
   virtual void SetSkin(const shop::SkinData& meshSkin) = 0;
 };
 
+class AvatarSkinController final : public IAvatarSkinController {
+ public:
+  void BinderInitialize(core::BinderRef<ESkinLogicUnit> binder) override { _binder = binder; }
+  void SetSkin(const shop::SkinData& meshSkin) override {
+    _binder->InvokeEvent(ESkinLogicUnit::SetSkin, &meshSkin);
+  }
+
+ private:
+  core::BinderRef<ESkinLogicUnit> _binder;
+};
+
 }  // namespace ringfall::game

@@ -34,4 +34,46 @@ class IStatisticContainer : public virtual IDisposable {
   Event<> OnChange;
 };
 
+class StatisticContainer final : public IStatisticContainer, public Listener {
+ public:
+  static constexpr const char* KillsKey = "kills";
+  static constexpr const char* DeathsKey = "deaths";
+  static constexpr const char* AssistsKey = "assists";
+  static constexpr const char* InternalDangerKey = "internalDanger";
+  static constexpr const char* PublicDangerKey = "publicDanger";
+
+  int Kills() const override { return _kills.Value; }
+  int Deaths() const override { return _deaths.Value; }
+  int Assists() const override { return _assists.Value; }
+  int InternalDanger() const override { return _internalDanger.Value; }
+  int PublicDanger() const override { return _publicDanger.Value; }
+
+  void SetKills(int kills) override { Set(_kills, kills); }
+  void SetDeaths(int deaths) override { Set(_deaths, deaths); }
+  void SetAssists(int assists) override { Set(_assists, assists); }
+  void SetInternalDanger(int internalDanger) override { Set(_internalDanger, internalDanger); }
+  void SetPublicDanger(int publicDanger) override { Set(_publicDanger, publicDanger); }
+  void SetNetworkPlayerProperties(
+      Handle<services::INetworkProperties> networkPlayerProperties) override;
+  void Dispose() override;
+
+ private:
+  struct Counter {
+    const char* Key;
+    int Value = 0;
+    Delegate<> Follower;
+  };
+
+  std::array<Counter*, 5> Counters();
+  void Set(Counter& counter, int value);
+  void Follow(Counter& counter) const;
+
+  Counter _kills{KillsKey};
+  Counter _deaths{DeathsKey};
+  Counter _assists{AssistsKey};
+  Counter _internalDanger{InternalDangerKey};
+  Counter _publicDanger{PublicDangerKey};
+  Handle<services::INetworkProperties> _properties;
+};
+
 }  // namespace ringfall::game

@@ -1,0 +1,34 @@
+#include "game/characters/network/network_container_builder.h"
+
+#include "game/characters/network/player_state_stream.h"
+#include "game/characters/network/relay_rpc_controller.h"
+#include "game/characters/player/player.h"
+#include "kestrel/scene/scene_object.h"
+#include "services/network/objects/model_sync.h"
+#include "services/network/objects/network_view.h"
+#include "services/network/properties/player_properties.h"
+
+namespace ringfall::game {
+
+void PlayerNetworkContainerBuilder::BuildNetworkWithPlayer(IPlayer& player,
+                                                           SceneObject& playerView) {
+  auto& networkView = services::NetworkView::Of(playerView);
+  auto& modelSync = playerView.Add<services::RelayModelSync>();
+  auto& rpcController = playerView.Add<RelayRPCController>();
+  auto& properties = playerView.Add<services::RelayPlayerProperties>();
+  networkView.Observe(modelSync);
+  if (player.IsLocal()) {
+    // The previous match's are still there.
+    properties.ClearProperties();
+  }
+  playerView.Add<PlayerStateStream>(player.Model(), modelSync);
+
+  const auto container = player.NetworkContainer();
+  container->SetNetworkId(networkView.OwnerNumber());
+  container->SetNetworkRpcController(rpcController);
+  container->SetNetworkModelSync(modelSync);
+  container->SetNetworkPlayerProperties(properties);
+  rpcController.SetPlayer(player);
+}
+
+}  // namespace ringfall::game
