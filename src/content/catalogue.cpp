@@ -3,6 +3,7 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/login_scene.h"
 #include "content/screens/house_advert.h"
+#include "content/templates/player_templates.h"
 #include "content/templates/skin_views.h"
 #include "content/templates/sound_templates.h"
 
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterLoadingScene();
   RegisterSoundTemplates();
   RegisterSkinViews();
+  RegisterPlayerTemplates();
   RegisterHouseAdvert();
 }
 

@@ -36,18 +36,37 @@ class IAvatarsContainer {
 class AvatarsContainer final : public IAvatarsContainer {
  public:
   std::shared_ptr<IAvatarController> AvatarController() const override { return _avatar; }
-  std::shared_ptr<IAvatarCameraController> AvatarCameraController() const override { return _camera; }
-  std::shared_ptr<IAvatarAnimationController> AvatarAnimationController() const override { return _animation; }
-  std::shared_ptr<IAvatarHittingController> AvatarHittingController() const override { return _hitting; }
+  std::shared_ptr<IAvatarCameraController> AvatarCameraController() const override {
+    return _camera;
+  }
+  std::shared_ptr<IAvatarAnimationController> AvatarAnimationController() const override {
+    return _animation;
+  }
+  std::shared_ptr<IAvatarHittingController> AvatarHittingController() const override {
+    return _hitting;
+  }
   std::shared_ptr<IParachuteController> ParachuteController() const override { return _parachute; }
   std::shared_ptr<IAvatarSkinController> AvatarSkinController() const override { return _skin; }
 
-  void SetAvatarController(std::shared_ptr<IAvatarController> controller) override { _avatar = std::move(controller); }
-  void SetAvatarCameraController(std::shared_ptr<IAvatarCameraController> controller) override { _camera = std::move(controller); }
-  void SetAvatarAnimationController(std::shared_ptr<IAvatarAnimationController> controller) override { _animation = std::move(controller); }
-  void SetHittingController(std::shared_ptr<IAvatarHittingController> controller) override { _hitting = std::move(controller); }
-  void SetParachuteController(std::shared_ptr<IParachuteController> controller) override { _parachute = std::move(controller); }
-  void SetAvatarSkinController(std::shared_ptr<IAvatarSkinController> controller) override { _skin = std::move(controller); }
+  void SetAvatarController(std::shared_ptr<IAvatarController> controller) override {
+    _avatar = std::move(controller);
+  }
+  void SetAvatarCameraController(std::shared_ptr<IAvatarCameraController> controller) override {
+    _camera = std::move(controller);
+  }
+  void SetAvatarAnimationController(
+      std::shared_ptr<IAvatarAnimationController> controller) override {
+    _animation = std::move(controller);
+  }
+  void SetHittingController(std::shared_ptr<IAvatarHittingController> controller) override {
+    _hitting = std::move(controller);
+  }
+  void SetParachuteController(std::shared_ptr<IParachuteController> controller) override {
+    _parachute = std::move(controller);
+  }
+  void SetAvatarSkinController(std::shared_ptr<IAvatarSkinController> controller) override {
+    _skin = std::move(controller);
+  }
 
  private:
   std::shared_ptr<IAvatarController> _avatar;
