@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/scenes/base_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/login_scene.h"
 #include "content/screens/house_advert.h"
@@ -12,6 +13,7 @@ namespace ringfall::content {
 void RegisterContent() {
   RegisterLoginScene();
   RegisterLoadingScene();
+  RegisterBaseScene();
   RegisterSoundTemplates();
   RegisterSkinViews();
   RegisterPlayerTemplates();

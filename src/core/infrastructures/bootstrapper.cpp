@@ -1,5 +1,6 @@
 #include "core/infrastructures/bootstrapper.h"
 
+#include "core/infrastructures/base_infrastructure.h"
 #include "core/infrastructures/loading_infrastructure.h"
 #include "core/infrastructures/login_infrastructure.h"
 #include "core/infrastructures/shared_container.h"
@@ -67,6 +68,7 @@ void Bootstrapper::ConfigureNavigation() {
   _sceneNavigation = _sharedContainer->Container().Resolve<INavigation>();
   _sceneNavigation->SetLoadingScene(ESceneType::Loading, SceneOf<LoadingInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Login, SceneOf<LoginInfrastructure>());
+  _sceneNavigation->AddScene(ESceneType::Base, SceneOf<BaseInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Loading, SceneOf<LoadingInfrastructure>());
   _sceneNavigation->LoadScene(ESceneType::Login);
 }

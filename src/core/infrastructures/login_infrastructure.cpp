@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/config/configs_provider.h"
+#include "core/infrastructures/developer_options.h"
 #include "core/profile/shared_data.h"
 #include "core/ui/fps_display.h"
 #include "kestrel/scene/scenes.h"
@@ -26,7 +27,11 @@ void LoginInfrastructure::Initialization() {
   storage.FpsDisplay->SetState(Get<IMainConfig>()->GetBooleanValue(EConfigProperty::IsDebugBuild));
 
   const auto autoConnector = Get<services::IAutoConnector>();
-  autoConnector->ConnectToBestServer(services::PlayableRegions(), nullptr);
+  autoConnector->ConnectToBestServer(
+      services::PlayableRegions(), {this, [this] {
+                                      Get<INavigation>()->LoadScene(std::exchange(
+                                          Launch::Current().Options.StartScene, ESceneType::Base));
+                                    }});
   KestrelEventMediator->Register(autoConnector);
 }
 

@@ -1,0 +1,62 @@
+#include "content/scenes/base_scene.h"
+
+#include "content/scenes/base_zones.h"
+#include "content/scenes/world.h"
+#include "content/screens/hud/hud.h"
+#include "content/screens/hud/pointer_hint.h"
+#include "content/screens/overlays.h"
+#include "core/infrastructures/base_storage.h"
+#include "game/hud/input/input_controller_view.h"
+#include "game/hud/switchboard/hud_controller_view.h"
+#include "game/modes/spawn_points/spawn_point_views.h"
+#include "kestrel/render/camera.h"
+#include "kestrel/scene/scenes.h"
+
+namespace ringfall::content {
+namespace {
+
+using Storage = core::BaseSoloBehaviorStorage;
+
+void AddPlaces(Storage& storage, const World& world) {
+  SceneObject& views = storage.Object();
+  storage.BasePlaceTriggerView = AddZones(world);
+  storage.SpawnPointProviderPlayerView =
+      views.Add<game::SpawnPointProviderPlayerView>(world.Point("PlayerPoints"));
+  storage.SpawnPointProviderWalkingCameraView =
+      views.Add<game::SpawnPointProviderWalkingCameraView>(world.Point("WalkingCameraPoints"));
+  storage.RankCameraParent = world.Point("RankCameraParent");
+  storage.ShopSkinsCameraParent = world.Point("ShopSkinsCameraParent");
+  AddSigns(world);
+}
+
+void AddControls(Storage& storage) {
+  const Hud hud = AddHud();
+  storage.HudControllerView = hud.Switchboard;
+  storage.InputControllerView = hud.Input;
+  storage.WeaponSelectorParent = hud.Place("WeaponSelector");
+  AddPointerHint(hud.Place("Sights"));
+}
+
+void AddOverlays(Storage& storage) {
+  storage.ScreenFadeView = AddScreenFade();
+  storage.MessageBoxControllerView = AddMessageBox();
+}
+
+void Build() {
+  auto& storage = SceneObject::Create("Storage").Add<Storage>();
+  SceneObject::Create("MainCamera").Add<Camera>();
+  const World world = AddWorld("Base");
+  AddPlaces(storage, world);
+
+  AddControls(storage);
+
+  AddOverlays(storage);
+}
+
+}  // namespace
+
+void RegisterBaseScene() {
+  Scenes::Current().Register("Base", Build, PreloadWorld("Base"));
+}
+
+}  // namespace ringfall::content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/infrastructures/infrastructure_template.h"
+
+namespace ringfall::game {
+class IPlayer;
+}
+
+namespace ringfall::core {
+
+struct BaseSoloBehaviorStorage;
+
+// The hub's root. Its player is a purely local character, which no other client sees.
+class BaseInfrastructure final : public InfrastructureTemplate {
+ public:
+  using InfrastructureTemplate::InfrastructureTemplate;
+
+  void Initialization() override;
+  void Dispose() override;
+
+ private:
+  using Storage = BaseSoloBehaviorStorage;
+  using Player = std::shared_ptr<game::IPlayer>;
+
+  void LoadData();
+  void RegisterUpdates();
+};
+
+}  // namespace ringfall::core

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kestrel/scene/component.h"
+
+namespace ringfall::game {
+class HudControllerView;
+class InputControllerView;
+class SpawnPointProviderPlayerView;
+class SpawnPointProviderWalkingCameraView;
+}  // namespace ringfall::game
+
+namespace ringfall::lobby {
+class BasePlaceTriggerView;
+}  // namespace ringfall::lobby
+
+namespace ringfall::core {
+
+class MessageBoxControllerView;
+class ScreenFadeView;
+
+// The views and places of the `Base` scene.
+struct BaseSoloBehaviorStorage final : Component {
+  // The player.
+  Handle<game::HudControllerView> HudControllerView;
+  Handle<game::InputControllerView> InputControllerView;
+  Handle<game::SpawnPointProviderPlayerView> SpawnPointProviderPlayerView;
+  Handle<game::SpawnPointProviderWalkingCameraView> SpawnPointProviderWalkingCameraView;
+
+  // Weapons.
+  Handle<SceneObject> WeaponSelectorParent;
+
+  // Zones and windows.
+  Handle<lobby::BasePlaceTriggerView> BasePlaceTriggerView;
+  Handle<SceneObject> RankCameraParent;
+  Handle<SceneObject> ShopSkinsCameraParent;
+
+  // Overlays.
+  Handle<core::MessageBoxControllerView> MessageBoxControllerView;
+  Handle<core::ScreenFadeView> ScreenFadeView;
+};
+
+}  // namespace ringfall::core

@@ -1,0 +1,50 @@
+#include "core/infrastructures/base_bindings.h"
+
+#include "core/infrastructures/base_storage.h"
+#include "core/message_box/message_box_view.h"
+#include "core/screen_fade/screen_fade_view.h"
+#include "game/hud/input/input_controller_view.h"
+#include "game/hud/switchboard/hud_controller_view.h"
+#include "game/hud/walking_camera/walking_camera_view.h"
+#include "game/modes/spawn_points/spawn_point_views.h"
+#include "kestrel/render/camera.h"
+#include "lobby/place_triggers/place_trigger_view.h"
+
+namespace ringfall::core {
+namespace {
+
+using namespace game;
+using namespace lobby;
+using Storage = BaseSoloBehaviorStorage;
+
+template <class Logic, class ViewReference>
+void Connect(Container& container, ViewReference&& view) {
+  BinderExtension::Bind(container.Resolve<Logic>(), view);
+}
+
+void ConnectPlayer(Container& container, const Storage& storage) {
+  Connect<IWalkingCamera>(container, Camera::Main().Object().Add<WalkingCameraView>());
+  Connect<IHudController>(container, storage.HudControllerView);
+  Connect<IInputController>(container, storage.InputControllerView);
+  Connect<ISpawnPointProviderPlayer>(container, storage.SpawnPointProviderPlayerView);
+  Connect<ISpawnPointProviderWalkingCamera>(container, storage.SpawnPointProviderWalkingCameraView);
+}
+
+void ConnectWindows(Container& container, const Storage& storage) {
+  Connect<IBasePlaceTriggerController>(container, storage.BasePlaceTriggerView);
+}
+
+void ConnectOverlays(Container& container, const Storage& storage) {
+  Connect<IMessageBox>(container, storage.MessageBoxControllerView);
+  Connect<IScreenFadeController>(container, storage.ScreenFadeView);
+}
+
+}  // namespace
+
+void ConnectBaseViews(Container& container, const Storage& storage) {
+  ConnectPlayer(container, storage);
+  ConnectWindows(container, storage);
+  ConnectOverlays(container, storage);
+}
+
+}  // namespace ringfall::core

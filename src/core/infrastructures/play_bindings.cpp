@@ -1,0 +1,51 @@
+#include "core/infrastructures/play_bindings.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/message_box/message_box.h"
+#include "core/pool/pool_wrapper.h"
+#include "core/screen_fade/screen_fade.h"
+#include "core/ui/ui_utility.h"
+#include "game/hud/cameras/camera_switcher.h"
+#include "game/hud/input/input_controller.h"
+#include "game/hud/switchboard/hud_controller.h"
+#include "game/hud/walking_camera/walking_camera.h"
+#include "game/modes/audio/audio_controller_builder.h"
+#include "game/modes/spawn_points/spawn_point_provider.h"
+#include "game/modes/spawn_points/walking_camera_points.h"
+
+namespace ringfall::core {
+namespace {
+
+using namespace game;
+
+void BindScene(Container& container) {
+  BindAudio(container);
+  container.Bind<IAudioControllerBuilder, AudioControllerBuilder>();
+  container.Bind<IPoolWrapper, PoolWrapper>();
+  container.Bind<IUiUtility, UiUtility>();
+  container.Bind<IMessageBox, MessageBoxController>();
+  container.Bind<IScreenFadeController, ScreenFadeController>();
+  container.Bind<ISpawnPointProviderPlayer, SpawnPointProviderPlayerController>();
+  container.Bind<ISpawnPointProviderWalkingCamera, SpawnPointProviderWalkingCameraController>();
+}
+
+void BindControls(Container& container) {
+  container.Bind<IInputController, InputController>();
+  container.Bind<IHudController, HudController>();
+  container.Bind<ICameraControllerSwitcher, CameraControllerSwitcher>();
+  container.Bind<IWalkingCamera, WalkingCameraController>();
+}
+
+void BindCharacters(Container& container) {
+  container.Bind<ICharactersStorage, CharactersStorage>();
+}
+
+}  // namespace
+
+void BindPlayServices(Container& container) {
+  BindScene(container);
+  BindControls(container);
+  BindCharacters(container);
+}
+
+}  // namespace ringfall::core
