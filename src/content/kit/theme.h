@@ -57,6 +57,9 @@ enum class ECanvasOrder {
   // Small windows that open over others.
   Popups = 50,
   Fade = 60,
+  // The end of a match, and what opens over it.
+  Results = 64,
+  ResultsPopups = 66,
   MessageBox = 70,
   Adverts = 80,
 };

@@ -16,6 +16,7 @@ KESTREL_ENUM(EMapType, Map01, Map02, Map03);
 struct MapInfoData {
   // The name of its EMapType, and the map key of a room.
   std::string Key;
+  // Both are translation keys.
   std::string Name;
   std::string Description;
   // Under "MapIcons/".

@@ -1,5 +1,6 @@
 #include "game/modes/states/player_death.h"
 
+#include "game/characters/network/rpc_names.h"
 #include "game/characters/player/player.h"
 #include "services/network/objects/network_container.h"
 

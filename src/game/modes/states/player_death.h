@@ -9,8 +9,6 @@ namespace ringfall::game {
 
 class IPlayer;
 
-inline constexpr const char* RpcOnPlayerDieName = "OnPlayerDie";
-
 // Tells the other clients that the local player has died. The arguments are those of its model's
 // OnDie. A player without a network object tells nobody.
 void SendPlayerDie(const IPlayer& player, EHitType hitType, EDamageType damageType,

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+
+#include "core/config/configs_provider.h"
+#include "core/navigation/scene_navigation.h"
+#include "kestrel/support/container.h"
+#include "services/network/connection/ping_provider.h"
+#include "services/network/game_mode.h"
+#include "services/network/rooms/matchmaking.h"
+
+namespace ringfall::core {
+class IMessageBox;
+class SharedData;
+}  // namespace ringfall::core
+namespace ringfall::liveops {
+class IABTestLandingAreaTime;
+}
+namespace ringfall::services {
+class IMatchmakingRules;
+class INetworkConnector;
+class ITranslator;
+}  // namespace ringfall::services
+
+namespace ringfall::lobby {
+
+class IMapInfoDataProvider;
+
+// Gets the player into a room and loads its scene. A failure is shown, and leads back to `Login`.
+class IStartModeGameController {
+ public:
+  virtual ~IStartModeGameController() = default;
+  // Does nothing while an earlier start is under way.
+  virtual void StartGame(EGameMode gameMode) = 0;
+};
+
+class StartModeGameController final : public IStartModeGameController, public Listener {
+ public:
+  using RoomCreator = services::INetworkRoomCreator<EGameMode>;
+  using PingProvider = services::INetworkPingProvider<services::CloudRegionCode>;
+  using Matchmaking = services::INetworkMatchmaking<EGameMode>;
+
+  using Inject =
+      Needs<core::IMainConfig, core::INavigation, RoomCreator, IMapInfoDataProvider,
+            core::IMessageBox, PingProvider, Matchmaking, services::IMatchmakingRules,
+            services::ITranslator, core::SharedData, liveops::IABTestLandingAreaTime,
+            services::INetworkConnector>;
+  StartModeGameController(std::shared_ptr<core::IMainConfig> config,
+                          std::shared_ptr<core::INavigation> navigation,
+                          std::shared_ptr<RoomCreator> roomCreator,
+                          std::shared_ptr<IMapInfoDataProvider> maps,
+                          std::shared_ptr<core::IMessageBox> messageBox,
+                          std::shared_ptr<PingProvider> pingProvider,
+                          std::shared_ptr<Matchmaking> matchmaking,
+                          std::shared_ptr<services::IMatchmakingRules> matchmakingRules,
+                          std::shared_ptr<services::ITranslator> translator,
+                          std::shared_ptr<core::SharedData> sharedData,
+                          std::shared_ptr<liveops::IABTestLandingAreaTime> landingAreaTest,
+                          std::shared_ptr<services::INetworkConnector> connector);
+
+  void StartGame(EGameMode gameMode) override;
+
+ private:
+  int RoomSize(EGameMode gameMode) const;
+  std::optional<std::string> ChooseMap() const;
+  void RequestRoom(EGameMode gameMode, const std::string& mapKey, int maxPlayers);
+  void Finish(EGameMode gameMode, bool isInRoom);
+
+  std::shared_ptr<core::IMainConfig> _config;
+  std::shared_ptr<core::INavigation> _navigation;
+  std::shared_ptr<RoomCreator> _roomCreator;
+  std::shared_ptr<IMapInfoDataProvider> _maps;
+  std::shared_ptr<core::IMessageBox> _messageBox;
+  std::shared_ptr<PingProvider> _pingProvider;
+  std::shared_ptr<Matchmaking> _matchmaking;
+  std::shared_ptr<services::IMatchmakingRules> _matchmakingRules;
+  std::shared_ptr<services::ITranslator> _translator;
+  std::shared_ptr<core::SharedData> _sharedData;
+  std::shared_ptr<liveops::IABTestLandingAreaTime> _landingAreaTest;
+  std::shared_ptr<services::INetworkConnector> _connector;
+  bool _isStarting = false;
+};
+
+// Binds the controller and the map catalogue, which it loads, in a scene that has a message box.
+void BindMatchStart(Container& container);
+
+}  // namespace ringfall::lobby
