@@ -22,7 +22,8 @@ Camera& AddBackdropCamera(const World& world) {
 
 // A card with an icon, a caption, and a "Value" at its right end.
 Widget AddFigure(Widget parent, std::string name, std::string_view icon, const Words& caption) {
-  const Widget card = AddCard(parent, std::move(name)).Height(kFigureHeight).Row(16, {20, 0, 24, 0});
+  const Widget card =
+      AddCard(parent, std::move(name)).Height(kFigureHeight).Row(16, {20, 0, 24, 0});
   AddIcon(card, "Icon", icon).Size(36);
   AddLabel(card, "Caption", caption).Colored(theme::kMutedText).Aligned(ETextAlign::Left).Weight(2);
   AddTitle(card, "Value").Aligned(ETextAlign::Right);
@@ -73,8 +74,11 @@ void AddRewardPopup(game::BattleResultsView& view) {
   AddGlow(panel, "Glow", WithAlpha(theme::kAccent, 0.45f), 300).At(kCenter, {0, 44});
   AddTitle(panel, "Title", Tr("RESULTS_DOUBLED")).At(kTop, {0, -24}).Size(412, 48);
   AddIcon(panel, "Coins", "CurrencyIcons/SoftBig").At(kCenter, {0, 44}).Size(150);
-  view.RewardWithBonusText = AddTitle(panel, "Amount").FontSize(56).Colored(theme::kAccent)
-                                 .At(kCenter, {0, -70}).Size(412, 64);
+  view.RewardWithBonusText = AddTitle(panel, "Amount")
+                                 .FontSize(56)
+                                 .Colored(theme::kAccent)
+                                 .At(kCenter, {0, -70})
+                                 .Size(412, 64);
   view.TakeRewardButton =
       AddButton(panel, "TakeReward", Tr("RESULTS_TAKE")).At(kBottom, {0, 24}).Key(EKey::Enter);
   view.RewardWindow = dim.Inactive();

@@ -40,11 +40,10 @@ class StartModeGameController final : public IStartModeGameController, public Li
   using PingProvider = services::INetworkPingProvider<services::CloudRegionCode>;
   using Matchmaking = services::INetworkMatchmaking<EGameMode>;
 
-  using Inject =
-      Needs<core::IMainConfig, core::INavigation, RoomCreator, IMapInfoDataProvider,
-            core::IMessageBox, PingProvider, Matchmaking, services::IMatchmakingRules,
-            services::ITranslator, core::SharedData, liveops::IABTestLandingAreaTime,
-            services::INetworkConnector>;
+  using Inject = Needs<core::IMainConfig, core::INavigation, RoomCreator, IMapInfoDataProvider,
+                       core::IMessageBox, PingProvider, Matchmaking, services::IMatchmakingRules,
+                       services::ITranslator, core::SharedData, liveops::IABTestLandingAreaTime,
+                       services::INetworkConnector>;
   StartModeGameController(std::shared_ptr<core::IMainConfig> config,
                           std::shared_ptr<core::INavigation> navigation,
                           std::shared_ptr<RoomCreator> roomCreator,

@@ -9,7 +9,8 @@ using Unit = EBattleResultsLogicUnit;
 void BattleResultsView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder = binder;
   const auto showIn = [&](Unit unit, const Handle<Text>& label) {
-    binder->AddListenerObject(unit, label, [label](const std::string& text) { label->SetText(text); });
+    binder->AddListenerObject(unit, label,
+                              [label](const std::string& text) { label->SetText(text); });
   };
   showIn(Unit::SetKillsText, KillsText);
   showIn(Unit::SetRewardText, RewardText);
