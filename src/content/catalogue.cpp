@@ -5,6 +5,7 @@
 #include "content/scenes/login_scene.h"
 #include "content/screens/house_advert.h"
 #include "content/templates/player_templates.h"
+#include "content/screens/weapon_widgets.h"
 #include "content/templates/skin_views.h"
 #include "content/templates/sound_templates.h"
 
@@ -15,6 +16,7 @@ void RegisterContent() {
   RegisterLoadingScene();
   RegisterBaseScene();
   RegisterSoundTemplates();
+  RegisterWeaponSelectors();
   RegisterSkinViews();
   RegisterPlayerTemplates();
   RegisterHouseAdvert();

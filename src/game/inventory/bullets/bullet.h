@@ -3,16 +3,26 @@
 #include <optional>
 
 #include "game/inventory/weapons/weapon_data.h"
+#include "kestrel/scene/layers.h"
 #include "kestrel/support/delegate.h"
 #include "kestrel/support/math.h"
+
+namespace kestrel {
+class PhysicsBody;
+}
 
 namespace ringfall::game {
 
 inline constexpr char kBulletTag[] = "Bullet";
 // Of every collider that belongs to a character.
 inline constexpr char kPlayerTag[] = "Player";
+
 // Stops characters, but neither the aim nor bullets.
 inline constexpr char kInvisibleObstacleLayer[] = "Invisible Obstacle";
+
+inline LayerMask SolidToShots() {
+  return ~MaskOf({kInvisibleObstacleLayer});
+}
 
 // A component of a pooled object that is tagged kBulletTag.
 class IBullet {
@@ -32,6 +42,8 @@ class IBullet {
   virtual void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) = 0;
   // Launches it. The time is in seconds of the room's clock.
   virtual void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) = 0;
+  // For this flight.
+  virtual void PassThrough(const PhysicsBody& shooter) = 0;
   virtual void SetOnCollisionCallback(Delegate<> onCollision) = 0;
   // Ends the flight at once; the object is back in its pool a frame later.
   virtual void Despawn() = 0;

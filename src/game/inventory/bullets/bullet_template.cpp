@@ -1,0 +1,111 @@
+#include "game/inventory/bullets/bullet_template.h"
+
+#include "core/pool/pools_manager.h"
+#include "core/pool/timed_despawn.h"
+#include "game/characters/hitting/hit_collider.h"
+#include "kestrel/physics/body.h"
+#include "kestrel/physics/collider.h"
+#include "kestrel/physics/physics.h"
+#include "kestrel/render/camera.h"
+#include "services/network/network_client.h"
+
+namespace ringfall::game {
+
+Vec3 BulletTemplate::Position() const {
+  return Object().Position();
+}
+
+void BulletTemplate::InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) {
+  _ownerId = ownerId;
+  _damage = damage;
+  _weaponData = std::move(weaponData);
+  _direction.reset();
+}
+
+void BulletTemplate::InitializationView(const Vec3& position, const Vec3& direction,
+                                        double shotTime) {
+  _direction = direction;
+  Object().Require<core::DespawnByTimeComponent>().InitDespawnByTime(DespawnTime);
+  Object().SetPose(position, LookRotation(direction));
+  LaunchBullet(direction, shotTime);
+}
+
+void BulletTemplate::PassThrough(const PhysicsBody& shooter) {
+  Body().PassThrough(shooter);
+}
+
+void BulletTemplate::Despawn() {
+  Body().SetVelocity(Vec3(0));
+  Object().Require<core::DespawnByTimeComponent>().ForceDespawn();
+  _onCollision = nullptr;
+}
+
+PhysicsBody& BulletTemplate::Body() const {
+  return Object().Require<PhysicsBody>();
+}
+
+bool BulletTemplate::ShowFx(const Vec3& position) const {
+  const Camera* camera = Camera::FindMain();
+  return camera && Distance(camera->Object().Position(), position) <= FxDistance;
+}
+
+void BulletTemplate::ShowEffect(const std::string& name, const Contact& contact) const {
+  if (!name.empty() && ShowFx(contact.Point)) {
+    core::PoolsManager::Spawn(name, contact.Point, LookRotation(contact.Normal));
+  }
+}
+
+// The stretch that is made up is swept like any other, so that it skips no wall and no victim.
+void StandartBullet::LaunchBullet(const Vec3& direction, double shotTime) {
+  const double delay = std::abs(services::NetworkClient::ServerTime() - shotTime);
+  Body().SetVelocity(direction * MoveSpeed);
+  Body().MovePosition(Position() +
+                      Body().Velocity() * static_cast<float>(std::min<double>(delay, DespawnTime)));
+}
+
+// At a character it is the hit zone that ends the flight.
+void StandartBullet::OnContact(const Contact& contact) {
+  if (contact.Other.Tag() == kPlayerTag) {
+    ShowEffect(BloodFx, contact);
+    _onCollision.CallOnce();
+  } else {
+    ShowEffect(GroundFx, contact);
+    Despawn();
+  }
+}
+
+void RigidbodyBullet::LaunchBullet(const Vec3& direction, double) {
+  Body().SetVelocity(direction * StartVelocityFactor);
+}
+
+void RigidbodyBullet::Update(float) {
+  Object().LookAt(Position() + Body().Velocity());
+}
+
+void RigidbodyBullet::OnContact(const Contact& contact) {
+  _onCollision.CallOnce();
+  if (contact.Other.Tag() == kPlayerTag) {
+    ShowEffect(BloodFx, contact);
+    return;
+  }
+  ShowEffect(GroundFx, contact);
+  Splash();
+  Despawn();
+}
+
+void RigidbodyBullet::Splash() {
+  std::vector<Handle<HitCollider>> victims;
+  for (const Collider* collider : Physics::OverlapSphere(Position(), SplashDamageRadius)) {
+    const Handle<HitCollider> victim = collider->Object().GetInParents<HitCollider>();
+    if (victim && std::ranges::find(victims, victim) == victims.end()) {
+      victims.push_back(victim);
+    }
+  }
+  for (const auto& victim : victims) {
+    const float distance = Distance(Position(), victim->Object().Position());
+    const float damage = static_cast<float>(Damage()) * (1 - distance / SplashDamageRadius);
+    victim->Hit(OwnerId(), OwnerWeaponData(), std::max(0, TruncateToInt(damage)));
+  }
+}
+
+}  // namespace ringfall::game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/inventory/bullets/bullet.h"
+#include "kestrel/physics/contact.h"
+#include "kestrel/scene/component.h"
+
+namespace ringfall::game {
+
+// Base of the pooled projectiles. The object also has a PhysicsBody and a DespawnByTimeComponent.
+class BulletTemplate : public Component, public IBullet, public IContactListener {
+ public:
+  int OwnerId() const final { return _ownerId; }
+  int Damage() const final { return _damage; }
+  WeaponDataPtr OwnerWeaponData() const final { return _weaponData; }
+  std::optional<Vec3> Direction() const final { return _direction; }
+  Vec3 Dispersion() const final { return _dispersion; }
+  void SetDispersion(const Vec3& dispersion) final { _dispersion = dispersion; }
+  Vec3 Position() const final;
+
+  void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) final;
+  void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) final;
+  void PassThrough(const PhysicsBody& shooter) final;
+  void SetOnCollisionCallback(Delegate<> onCollision) final { _onCollision = onCollision; }
+  void Despawn() final;
+
+  // The longest flight, in seconds.
+  float DespawnTime = 2;
+  // Metres from the camera within which hits show an effect.
+  float FxDistance = 80;
+  // The names of two pools; either may be empty.
+  std::string GroundFx;
+  std::string BloodFx;
+
+ protected:
+  // The time is in seconds of the room's clock.
+  virtual void LaunchBullet(const Vec3& direction, double shotTime) = 0;
+
+  PhysicsBody& Body() const;
+  bool ShowFx(const Vec3& position) const;
+  void ShowEffect(const std::string& name, const Contact& contact) const;
+
+  Delegate<> _onCollision;
+
+ private:
+  int _ownerId = 0;
+  int _damage = 0;
+  WeaponDataPtr _weaponData;
+  std::optional<Vec3> _direction;
+  Vec3 _dispersion{0};
+};
+
+// Flies straight. A replayed one makes up for the time that its message took.
+class StandartBullet final : public BulletTemplate {
+ public:
+  void OnContact(const Contact& contact) override;
+
+  // In metres a second.
+  float MoveSpeed = 150;
+
+ private:
+  void LaunchBullet(const Vec3& direction, double shotTime) override;
+};
+
+// A shell: it falls as it flies, and bursts on anything but a character.
+class RigidbodyBullet final : public BulletTemplate {
+ public:
+  void OnContact(const Contact& contact) override;
+  void Update(float deltaTime) override;
+
+  // The damage falls from full at the centre to none at this many metres.
+  float SplashDamageRadius = 5;
+  // In metres a second.
+  float StartVelocityFactor = 40;
+
+ private:
+  void LaunchBullet(const Vec3& direction, double shotTime) override;
+  void Splash();
+};
+
+}  // namespace ringfall::game
