@@ -37,7 +37,10 @@ Widget AddSlotRow(Widget root) {
 }
 
 Widget AddEmptyMark(Widget parent) {
-  return AddIcon(parent, "Mark", "Minus").Size(22).At(kCenter).Colored(WithAlpha(theme::kText, 0.4f));
+  return AddIcon(parent, "Mark", "Minus")
+      .Size(22)
+      .At(kCenter)
+      .Colored(WithAlpha(theme::kText, 0.4f));
 }
 
 game::WeaponSelectorElement AddDefaultSlot(Widget row, int number) {

@@ -1,5 +1,6 @@
 #include "core/infrastructures/weapon_bindings.h"
 
+#include "game/characters/registry/characters_storage.h"
 #include "game/characters/weapons/weapons_container_builder.h"
 #include "game/inventory/aid_kits/aid_kit.h"
 #include "game/inventory/ammo/ammo.h"
@@ -17,7 +18,6 @@
 #include "game/loot/hub_weapons/weapon_seeker.h"
 #include "game/modes/builders/weapon_selector_builder.h"
 #include "game/modes/parents/vessel_parent_storage.h"
-#include "game/characters/registry/characters_storage.h"
 #include "lobby/weapon_points/weapon_spawn_points.h"
 
 namespace ringfall::core {

@@ -20,10 +20,11 @@ constexpr std::pair<EWeaponType, Task> kSurvivalTaskByWeapon[] = {
 };
 }  // namespace
 
-CharacterEventBinder::CharacterEventBinder(std::shared_ptr<ICharacterEvents> characterEvents,
-                       std::shared_ptr<IGameRoundController> gameRoundController,
-                       std::shared_ptr<ICharactersStorage> charactersStorage,
-                       std::shared_ptr<liveops::IDailyTasksProgressStorage> dailyTasks)
+CharacterEventBinder::CharacterEventBinder(
+    std::shared_ptr<ICharacterEvents> characterEvents,
+    std::shared_ptr<IGameRoundController> gameRoundController,
+    std::shared_ptr<ICharactersStorage> charactersStorage,
+    std::shared_ptr<liveops::IDailyTasksProgressStorage> dailyTasks)
     : _characterEvents(std::move(characterEvents)),
       _gameRoundController(std::move(gameRoundController)),
       _charactersStorage(std::move(charactersStorage)),

@@ -52,10 +52,11 @@ WeaponsContainerBuilder::WeaponsContainerBuilder(
       _weaponDataProvider(std::move(weaponDataProvider)) {}
 
 void WeaponsContainerBuilder::BuildLocalPlayerWeapons(Handle<IPlayer> owner) {
-  owner->WeaponsContainer()->OnChangeCurrentWeapon.Add(this, [this, owner](const std::string& name) {
-    Publish(*owner, CurrentWeaponPropName, name);
-    DressHands(*owner);
-  });
+  owner->WeaponsContainer()->OnChangeCurrentWeapon.Add(
+      this, [this, owner](const std::string& name) {
+        Publish(*owner, CurrentWeaponPropName, name);
+        DressHands(*owner);
+      });
   const auto weapons = owner->Inventory()->Weapons();
   weapons->OnAddItem.Add(this, [owner] { PublishWeapons(*owner); });
   weapons->OnRemoveItem.Add(this, [owner] { PublishWeapons(*owner); });
@@ -63,8 +64,10 @@ void WeaponsContainerBuilder::BuildLocalPlayerWeapons(Handle<IPlayer> owner) {
 
 void WeaponsContainerBuilder::BuildRemotePlayerWeapons(Handle<IPlayer> owner) {
   // The properties may outlast the copy, so the copy owns these two subscriptions.
-  const Delegate<> followWeapons{owner, [self = Handle(this), owner] { self->FollowWeapons(*owner); }};
-  const Delegate<> followCurrent{owner, [self = Handle(this), owner] { self->FollowCurrentWeapon(*owner); }};
+  const Delegate<> followWeapons{owner,
+                                 [self = Handle(this), owner] { self->FollowWeapons(*owner); }};
+  const Delegate<> followCurrent{
+      owner, [self = Handle(this), owner] { self->FollowCurrentWeapon(*owner); }};
   const auto properties = owner->NetworkContainer()->NetworkPlayerProperties();
   properties->SubscribeChangeProperty(WeaponsPropName, followWeapons);
   properties->SubscribeChangeProperty(CurrentWeaponPropName, followCurrent);

@@ -11,9 +11,10 @@
 
 namespace ringfall::game {
 
-AidKitsController::AidKitsController(std::shared_ptr<IInputController> input, std::shared_ptr<IHudController> hud,
-                    std::shared_ptr<liveops::IDailyTasksProgressStorage> dailyTasks,
-                    std::shared_ptr<core::IAudioController> audio)
+AidKitsController::AidKitsController(
+    std::shared_ptr<IInputController> input, std::shared_ptr<IHudController> hud,
+    std::shared_ptr<liveops::IDailyTasksProgressStorage> dailyTasks,
+    std::shared_ptr<core::IAudioController> audio)
     : _inputController(std::move(input)),
       _hudController(std::move(hud)),
       _dailyTasksProgressStorage(std::move(dailyTasks)),

@@ -62,8 +62,7 @@ Vec3 LocalWeaponView::AimFrom(const Vec3& origin) const {
   const Camera& camera = Camera::Main();
   const Ray sight{camera.Object().Position() + camera.Object().Forward(),
                   camera.ViewportToRay(_viewportPoint).Direction};
-  const auto hit =
-      Physics::Raycast(sight, Physics::kUnlimited, SolidToShots());
+  const auto hit = Physics::Raycast(sight, Physics::kUnlimited, SolidToShots());
   const Vec3 target = hit ? hit->Point : sight.PointAt(MaxDistanceToTarget);
   const Vec3 toTarget = Normalized(target - origin);
   const Vec3 barrel = SpawnBulletPoint->Forward();

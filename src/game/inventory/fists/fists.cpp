@@ -36,15 +36,12 @@ Routine LandBlow(Handle<ICharactersStorage> characters, int targetId, HitInfo hi
 }
 }  // namespace
 
-WeaponDefault::WeaponDefault(Handle<ICharacter> owner,
-                             std::shared_ptr<IWeaponAnimatorController> animator,
-                             WeaponDataPtr weaponData,
-                             std::shared_ptr<IWeaponAimBehavior> aimBehavior,
-                             std::shared_ptr<IInventoryItemData> itemData,
-                             std::shared_ptr<core::IAudioController> audio,
-                             Handle<ICharactersStorage> charactersStorage,
-                             std::shared_ptr<core::IKestrelAPI> kestrelAPI,
-                             Handle<core::IKestrelEventMediator> mediator)
+WeaponDefault::WeaponDefault(
+    Handle<ICharacter> owner, std::shared_ptr<IWeaponAnimatorController> animator,
+    WeaponDataPtr weaponData, std::shared_ptr<IWeaponAimBehavior> aimBehavior,
+    std::shared_ptr<IInventoryItemData> itemData, std::shared_ptr<core::IAudioController> audio,
+    Handle<ICharactersStorage> charactersStorage, std::shared_ptr<core::IKestrelAPI> kestrelAPI,
+    Handle<core::IKestrelEventMediator> mediator)
     : WeaponBase(std::move(owner), std::move(weaponData), std::move(itemData), std::move(animator),
                  std::move(aimBehavior)),
       _audio(std::move(audio)),

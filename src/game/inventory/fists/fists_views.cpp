@@ -19,11 +19,9 @@ void FistsView::ShowEffect(std::string_view name, const Vec3& point) {
 
 void LocalWeaponDefaultView::BinderInitialize(core::BinderRef<Unit> binder) {
   FistsView::BinderInitialize(binder);
-  binder->AddListenerObject(Unit::ShotToCameraDirection, this,
-                            [this] { AnnounceShot(Barrel()); });
+  binder->AddListenerObject(Unit::ShotToCameraDirection, this, [this] { AnnounceShot(Barrel()); });
   binder->AddListenerObject(Unit::GetSpawnBulletPointFromView, this, [this] {
-    _binder->InvokeEvent(Unit::GetSpawnBulletPointFromView,
-                         Barrel());
+    _binder->InvokeEvent(Unit::GetSpawnBulletPointFromView, Barrel());
   });
 }
 

@@ -17,8 +17,10 @@ WeaponDefaultSelector::WeaponDefaultSelector(
 void WeaponDefaultSelector::Initialize(Handle<ICharacter> owner) {
   _owner = std::move(owner);
 
-  _owner->WeaponsContainer()->OnChangeCurrentWeapon.Add(this, &WeaponDefaultSelector::UpdateDefaultWeaponState);
-  _cameraControllerSwitcher->OnChangeCamera.Add(this, &WeaponDefaultSelector::UpdateDefaultWeaponState);
+  _owner->WeaponsContainer()->OnChangeCurrentWeapon.Add(
+      this, &WeaponDefaultSelector::UpdateDefaultWeaponState);
+  _cameraControllerSwitcher->OnChangeCamera.Add(this,
+                                                &WeaponDefaultSelector::UpdateDefaultWeaponState);
 }
 
 void WeaponDefaultSelector::Select() {

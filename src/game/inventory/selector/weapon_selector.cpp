@@ -26,7 +26,8 @@ std::string AmmunitionText(const std::shared_ptr<IWeapon>& weapon) {
 float Fullness(const IWeapon& weapon) {
   const auto magazine = weapon.WeaponMagazine();
   const int capacity = magazine ? magazine->BulletCountInMagazine() : 0;
-  return capacity > 0 ? static_cast<float>(magazine->BulletCount()) / static_cast<float>(capacity) : 0;
+  return capacity > 0 ? static_cast<float>(magazine->BulletCount()) / static_cast<float>(capacity)
+                      : 0;
 }
 }  // namespace
 

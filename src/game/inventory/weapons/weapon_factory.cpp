@@ -40,17 +40,14 @@ void ConnectToPlayer(IWeapon& weapon, const IPlayer& player) {
 }
 }  // namespace
 
-WeaponFactory::WeaponFactory(std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
-                std::shared_ptr<IBulletFactory> bulletFactory,
-                std::shared_ptr<core::IPoolWrapper> poolWrapper,
-                std::shared_ptr<core::IKestrelTimeProvider> timeProvider,
-                std::shared_ptr<core::IKestrelEventMediator> mediator,
-                std::shared_ptr<IHudController> hud,
-                std::shared_ptr<ICameraControllerSwitcher> cameraSwitcher,
-                std::shared_ptr<core::IKestrelAPI> kestrelAPI,
-                std::shared_ptr<IInputController> input,
-                std::shared_ptr<core::IAudioController> audio,
-                Handle<ICharactersStorage> charactersStorage)
+WeaponFactory::WeaponFactory(
+    std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
+    std::shared_ptr<IBulletFactory> bulletFactory, std::shared_ptr<core::IPoolWrapper> poolWrapper,
+    std::shared_ptr<core::IKestrelTimeProvider> timeProvider,
+    std::shared_ptr<core::IKestrelEventMediator> mediator, std::shared_ptr<IHudController> hud,
+    std::shared_ptr<ICameraControllerSwitcher> cameraSwitcher,
+    std::shared_ptr<core::IKestrelAPI> kestrelAPI, std::shared_ptr<IInputController> input,
+    std::shared_ptr<core::IAudioController> audio, Handle<ICharactersStorage> charactersStorage)
     : _weaponDataProvider(std::move(weaponDataProvider)),
       _bulletFactory(std::move(bulletFactory)),
       _poolWrapper(std::move(poolWrapper)),

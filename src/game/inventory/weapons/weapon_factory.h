@@ -24,10 +24,10 @@ class IWeaponDataProvider;
 // Takes a weapon's model from its pool, and pairs it with the logic that its type calls for.
 class WeaponFactory final : public IWeaponFactory {
  public:
-  using Inject = Needs<IWeaponDataProvider, IBulletFactory, core::IPoolWrapper,
-                       core::IKestrelTimeProvider, core::IKestrelEventMediator, IHudController,
-                       ICameraControllerSwitcher, core::IKestrelAPI, IInputController,
-                       core::IAudioController, ICharactersStorage>;
+  using Inject =
+      Needs<IWeaponDataProvider, IBulletFactory, core::IPoolWrapper, core::IKestrelTimeProvider,
+            core::IKestrelEventMediator, IHudController, ICameraControllerSwitcher,
+            core::IKestrelAPI, IInputController, core::IAudioController, ICharactersStorage>;
   WeaponFactory(std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
                 std::shared_ptr<IBulletFactory> bulletFactory,
                 std::shared_ptr<core::IPoolWrapper> poolWrapper,

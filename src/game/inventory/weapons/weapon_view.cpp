@@ -26,7 +26,8 @@ void WeaponView::Wake() {
 void WeaponView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder = binder;
   binder->AddListenerObject(Unit::SetVisible, this, [this](bool on) { Object().SetActive(on); });
-  binder->AddListenerObject(Unit::SetVisibleHands, this, [this](bool on) { _hands->SetActive(on); });
+  binder->AddListenerObject(Unit::SetVisibleHands, this,
+                            [this](bool on) { _hands->SetActive(on); });
   binder->AddListenerObject(Unit::SetHandsMaterial, this, &WeaponView::SetHandsMaterial);
   binder->AddListenerObject(Unit::SetParent, this, &WeaponView::AttachTo);
   binder->AddListenerObject(Unit::Dispose, this, &WeaponView::ReturnToPool);
@@ -43,9 +44,8 @@ Ray WeaponView::Barrel() const {
 
 void WeaponView::AnnounceShot(const Ray& shot) {
   if (_rpcController) {
-    _rpcController->RPC(
-        RpcOnWeaponShotName, services::ERPCTargets::Others,
-        {shot.Origin, shot.Direction, services::NetworkClient::ServerTime()});
+    _rpcController->RPC(RpcOnWeaponShotName, services::ERPCTargets::Others,
+                        {shot.Origin, shot.Direction, services::NetworkClient::ServerTime()});
   }
 }
 

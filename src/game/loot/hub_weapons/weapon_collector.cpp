@@ -15,11 +15,11 @@ namespace {
 constexpr int kEndlessRounds = 999999;
 }
 
-WeaponCollectorBase::WeaponCollectorBase(std::shared_ptr<IWeaponSeeker> weaponSeeker,
-                      std::shared_ptr<IWeaponFactory> weaponFactory,
-                      std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
-                      std::shared_ptr<IAmmoFactory> ammoFactory,
-                      std::shared_ptr<IWeaponObjectsManager> weaponObjectsManager)
+WeaponCollectorBase::WeaponCollectorBase(
+    std::shared_ptr<IWeaponSeeker> weaponSeeker, std::shared_ptr<IWeaponFactory> weaponFactory,
+    std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
+    std::shared_ptr<IAmmoFactory> ammoFactory,
+    std::shared_ptr<IWeaponObjectsManager> weaponObjectsManager)
     : _weaponSeeker(std::move(weaponSeeker)),
       _weaponFactory(std::move(weaponFactory)),
       _weaponDataProvider(std::move(weaponDataProvider)),

@@ -26,9 +26,10 @@ void SetOnStand(SceneObject& model, bool isOnStand) {
 }
 }  // namespace
 
-WeaponObjectsManager::WeaponObjectsManager(std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
-                       std::shared_ptr<lobby::ISpawnPointProviderWeaponObjects> spawnPoints,
-                       std::shared_ptr<core::IPoolWrapper> poolWrapper)
+WeaponObjectsManager::WeaponObjectsManager(
+    std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
+    std::shared_ptr<lobby::ISpawnPointProviderWeaponObjects> spawnPoints,
+    std::shared_ptr<core::IPoolWrapper> poolWrapper)
     : _weaponDataProvider(std::move(weaponDataProvider)),
       _spawnPointProviderWeaponObjects(std::move(spawnPoints)),
       _poolWrapper(std::move(poolWrapper)) {}
