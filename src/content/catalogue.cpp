@@ -4,8 +4,8 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/login_scene.h"
 #include "content/screens/house_advert.h"
-#include "content/templates/player_templates.h"
 #include "content/screens/weapon_widgets.h"
+#include "content/templates/player_templates.h"
 #include "content/templates/skin_views.h"
 #include "content/templates/sound_templates.h"
 
