@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -10,6 +11,10 @@
 namespace relay {
 
 class Server;
+
+// Calls `update` every few milliseconds. What gathers for one peer meanwhile shares a datagram,
+// and datagrams are what costs.
+void RunInBatches(const std::stop_token& stop, const std::function<void()>& update);
 
 // A server on UDP that runs on a thread of its own for as long as this object lives.
 class ServerThread {

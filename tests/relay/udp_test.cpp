@@ -1,0 +1,208 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
+#include <thread>
+
+#include "relay/relay_test.h"
+#include "relay/server/server_thread.h"
+
+namespace relay {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Socket {
+ public:
+  Socket() : _handle(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in address = Loopback(0);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(_handle, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(_handle, reinterpret_cast<sockaddr*>(&address), &size);
+    _port = ntohs(address.sin_port);
+  }
+  Socket(const Socket&) = delete;
+  ~Socket() { close(_handle); }
+
+  uint16_t Port() const { return _port; }
+
+  void SendTo(uint16_t port, const Bytes& datagram) const {
+    const sockaddr_in to = Loopback(port);
+    sendto(_handle, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+           sizeof to);
+  }
+
+  // The sender's port and the datagram.
+  std::optional<std::pair<uint16_t, Bytes>> Receive() const {
+    uint8_t buffer[4096];
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    const ssize_t length =
+        recvfrom(_handle, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
+    if (length < 0) {
+      return std::nullopt;
+    }
+    return std::pair(ntohs(from.sin_port), Bytes(buffer, buffer + length));
+  }
+
+ private:
+  static sockaddr_in Loopback(uint16_t port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
+  }
+
+  int _handle;
+  uint16_t _port;
+};
+
+// Stands between clients and a server. Once spoiled, each way it loses a quarter of the datagrams,
+// doubles a tenth, and delays them by 150 to 190 ms, which reorders them.
+class BadRoad {
+ public:
+  explicit BadRoad(uint16_t serverPort)
+      : _serverPort(serverPort), _thread([this](const std::stop_token& stop) {
+          for (; !stop.stop_requested(); std::this_thread::sleep_for(Millis(1))) {
+            Forward();
+          }
+        }) {}
+
+  Address Entrance() const { return {"127.0.0.1", _entrance.Port()}; }
+  void Spoil() { _isSpoiled = true; }
+
+ private:
+  struct Parcel {
+    const Socket* From;
+    uint16_t To;
+    Bytes Datagram;
+  };
+
+  void Forward() {
+    while (const auto received = _entrance.Receive()) {
+      Carry({&_exits[received->first], _serverPort, received->second});
+    }
+    for (const auto& [clientPort, exit] : _exits) {
+      while (const auto received = exit.Receive()) {
+        Carry({&_entrance, clientPort, received->second});
+      }
+    }
+    while (!_onTheWay.empty() && _onTheWay.begin()->first <= std::chrono::steady_clock::now()) {
+      const Parcel parcel = std::move(_onTheWay.extract(_onTheWay.begin()).mapped());
+      parcel.From->SendTo(parcel.To, parcel.Datagram);
+    }
+  }
+
+  void Carry(const Parcel& parcel) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!_isSpoiled) {
+      _onTheWay.emplace(now, parcel);
+      return;
+    }
+    const auto luck = _random() % 100;
+    for (int copies = luck < 25 ? 0 : luck < 35 ? 2 : 1; copies > 0; --copies) {
+      _onTheWay.emplace(now + Millis(150 + _random() % 40), parcel);
+    }
+  }
+
+  uint16_t _serverPort;
+  Socket _entrance;
+  std::map<uint16_t, Socket> _exits;
+  std::multimap<std::chrono::steady_clock::time_point, Parcel> _onTheWay;
+  std::mt19937 _random{7};
+  std::atomic<bool> _isSpoiled = false;
+  std::jthread _thread;
+};
+
+class UdpTest : public RelayTest {
+ protected:
+  UdpTest() {
+    UseUdp();
+    StartServer(Settings({"127.0.0.1", 0}));
+  }
+};
+
+TEST_F(UdpTest, LateJoinerCatchesUpAndTheOthersAgreeOnTheNextMaster) {
+  TestClient& ann = ClientInNewRoom({}, "Ann");
+  TestClient& bob = ClientInRoomOf(ann, "Bob");
+  const std::string longText(9000, 'x');
+  ann.SetRoomProperties({{"zone", glm::vec3(1, 2, 3)}, {"loot", longText}, {"old", 1}});
+  ann.SetRoomProperties({{"old", nullptr}});
+  ann.CreateObject({"Pilot"});
+  ann.DestroyObject(*ann.CreateObject({"Crate"}));
+  bob.SetLocalPlayerProperties({{"kills", 4}});
+  bob.CreateObject({"Medic"});
+  RunUntil([&] { return ann.Diary.back() == "Bob created Medic" && bob.Diary.size() == 8; });
+
+  TestClient& cat = ClientInRoomOf(ann, "Cat");
+  RunUntil([&] { return cat.Diary.size() == 2 && bob.Room()->Players().size() == 3; });
+  EXPECT_THAT(cat.TakeDiary(), ElementsAre("Ann created Pilot", "Bob created Medic"));
+  EXPECT_EQ(cat.Room()->RoomProperties(),
+            (Properties{{"zone", glm::vec3(1, 2, 3)}, {"loot", longText}}));
+  EXPECT_EQ(cat.Room()->FindPlayer(2)->PlayerProperties.Get("kills"), 4);
+
+  bob.TakeDiary();
+  ann.RaiseEvent(1, "last words", EReceivers::Others);
+  ann.Disconnect();
+  RunUntil([&] { return bob.Diary.size() == 3 && cat.Diary.size() == 3; });
+  EXPECT_THAT(bob.Diary, ElementsAre("object of 1 gone", "2 is master", "1 left"));
+  EXPECT_EQ(cat.Diary, bob.Diary);
+  EXPECT_TRUE(bob.IsMaster());
+  EXPECT_FALSE(cat.IsMaster());
+  EXPECT_EQ(cat.Events.size(), 1u);
+}
+
+TEST_F(UdpTest, ReliableMessagesArriveOnceAndInOrderOverABadRoad) {
+  BadRoad road(_address.Port);
+  _address = road.Entrance();
+  TestClient& sender = ClientInNewRoom();
+  TestClient& receiver = ClientInRoomOf(sender);
+  road.Spoil();
+
+  constexpr int kCount = 300;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string padding(i % 50 == 0 ? 4000 : 10, 'x');
+    sender.RaiseEvent(1, Table{{0, i}, {1, padding}}, EReceivers::All);
+    RunFor(Millis(5));
+  }
+  RunUntil([&] { return receiver.Events.size() >= kCount && sender.Events.size() >= kCount; });
+  RunFor(Millis(500));
+
+  for (const TestClient* client : {&sender, &receiver}) {
+    ASSERT_EQ(client->Events.size(), size_t{kCount});
+    for (int i = 0; i < kCount; ++i) {
+      ASSERT_EQ(client->Events[i].Content.As<Table>().Get(0), i);
+    }
+  }
+}
+
+TEST_F(UdpTest, ConnectionOutlastsAFrameLongerThanTheServersPatience) {
+  ServerSettings settings = Settings({"127.0.0.1", 0});
+  settings.LossTimeout = Millis(1000);
+  const ServerThread server(settings, [](ELogLevel, const std::string&) {});
+  _address = server.LocalAddress();
+  TestClient& client = ClientInNewRoom();
+
+  std::this_thread::sleep_for(Millis(3000));
+  client.RaiseEvent(1, nullptr, EReceivers::All);
+  RunUntil([&] { return !client.Events.empty() || !client.Room(); });
+  EXPECT_TRUE(client.Room());
+
+  PingProbe probe = client.Probe(client.Regions().front());
+  RunUntil([&] { return probe.Poll(); });
+  EXPECT_GE(probe.RoundTrip(), Millis(1));
+}
+
+TEST_F(UdpTest, RefusalsReachTheirAddressee) {
+  TestClient& old = NewClient();
+  old.Configure({.AppId = "game", .AppVersion = "0"});
+  old.ConnectToNameServer();
+  Reach(old, EClientState::Disconnected);
+  EXPECT_THAT(old.Logged, HasSubstr("wrong version: this server needs 1"));
+  EXPECT_EQ(old.DisconnectCause, EDisconnectCause::ConnectFailed);
+
+  EXPECT_THAT([&] { StartServer(Settings(_address)); },
+              testing::ThrowsMessage<ListenError>(HasSubstr(_address.ToString())));
+}
+
+}  // namespace
+}  // namespace relay

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// A new benchmark is a function declared here and a line in bench_main.cpp. It throws when what
+// it measured went wrong.
+namespace ringfall::bench {
+
+// Prints one "name value unit" line.
+void Report(std::string_view name, double value, std::string_view unit);
+
+void BenchRelay();
+
+}  // namespace ringfall::bench

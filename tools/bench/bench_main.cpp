@@ -1,0 +1,40 @@
+#include <CLI/CLI.hpp>
+
+#include "app/command_line.h"
+#include "bench/bench.h"
+
+namespace ringfall::bench {
+namespace {
+
+const std::vector<std::pair<std::string, void (*)()>> kBenchmarks{
+    {"relay", &BenchRelay},
+};
+
+}  // namespace
+
+void Report(std::string_view name, double value, std::string_view unit) {
+  fmt::print("{} {:.{}f} {}\n", name, value, value == std::round(value) || value >= 1000 ? 0 : 3,
+             unit);
+  std::fflush(stdout);
+}
+
+}  // namespace ringfall::bench
+
+int main(int argc, char** argv) {
+  using namespace ringfall;
+
+  std::string chosen;
+  CLI::App line("Ringfall's benchmarks", "./run bench");
+  line.add_option("NAME", chosen, "The one to run; by default all")
+      ->check(CLI::IsMember(bench::kBenchmarks));
+  CLI11_PARSE(line, argc, argv);
+
+  return app::RunProgram([&] {
+    for (const auto& [name, run] : bench::kBenchmarks) {
+      if (chosen.empty() || chosen == name) {
+        run();
+      }
+    }
+    return EXIT_SUCCESS;
+  });
+}
