@@ -21,9 +21,13 @@ void TestClient::OnRoomRequestFailed(ERoomRequest, const std::string& reason) {
   Diary.push_back(reason);
 }
 
-void TestClient::OnPlayerEntered(int player) { Diary.push_back(fmt::format("{} entered", player)); }
+void TestClient::OnPlayerEntered(int player) {
+  Diary.push_back(fmt::format("{} entered", player));
+}
 
-void TestClient::OnPlayerLeft(int player) { Diary.push_back(fmt::format("{} left", player)); }
+void TestClient::OnPlayerLeft(int player) {
+  Diary.push_back(fmt::format("{} left", player));
+}
 
 void TestClient::OnMasterSwitched(int master) {
   Diary.push_back(fmt::format("{} is master", master));

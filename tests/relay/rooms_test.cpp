@@ -70,7 +70,8 @@ TEST_F(RoomsTest, PlayerNumbersStayBelowAThousandAndUnique) {
     Reach(guest, EClientState::JoinedLobby);
     guest.JoinRoom(host.Room()->Name());
     Reach(guest, EClientState::Joined);
-    ASSERT_THAT(guest.Room()->LocalPlayer().Number, testing::AllOf(testing::Gt(1), testing::Lt(1000)));
+    ASSERT_THAT(guest.Room()->LocalPlayer().Number,
+                testing::AllOf(testing::Gt(1), testing::Lt(1000)));
   }
   EXPECT_TRUE(host.IsMaster());
 }
@@ -114,7 +115,8 @@ TEST_F(RoomsTest, PausedQueueLosesNothingAndSurvivesListenersThatThrowOrLeave) {
 }
 
 TEST_F(RoomsTest, OnABadNetworkCallsKeepTheirOrderAndOnlyNewerSamplesCount) {
-  _memory.SetFaults({.Loss = 0.25f, .Duplication = 0.2f, .Delay = Millis(150), .Jitter = Millis(300)});
+  _memory.SetFaults(
+      {.Loss = 0.25f, .Duplication = 0.2f, .Delay = Millis(150), .Jitter = Millis(300)});
   TestClient& host = ClientInNewRoom();
   TestClient& guest = ClientInRoomOf(host);
   const ObjectId object = *host.CreateObject({"Pilot"});

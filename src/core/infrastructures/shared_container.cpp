@@ -13,6 +13,7 @@
 #include "liveops/ab_tests/landing_area_time.h"
 #include "liveops/analytics/analytics_facade.h"
 #include "liveops/counters/app_runtime.h"
+#include "services/network/rooms/matchmaking_rules.h"
 #include "services/plugins/store/player_prefs_secure.h"
 #include "shop/skins/shop_skins_data_provider.h"
 #include "shop/skins/shop_skins_storage.h"
@@ -53,6 +54,7 @@ void SharedContainer::BindServices(std::shared_ptr<IKestrelAPI> api) {
 
   _container.Bind<IMainConfig, ConfigsProvider<EConfigProperty>>();
   _container.BindInstance<SharedData>(_container.Resolve<ISharedDataLoader>()->Load());
+  _container.Bind<IMatchmakingRules, EloMatchmakingRules>();
 }
 
 void SharedContainer::StartServices() {
@@ -74,7 +76,7 @@ void SharedContainer::StartServices() {
 void SharedContainer::Inject(kestrel::Container& container) {
   container.CopyFrom<SharedData, IKestrelResourceProvider, INavigation, IKestrelAPI,
                      IKestrelTimeProvider, IMainConfig, ISharedRestartGameDataController,
-                     IPlayerPrefsSecure>(_container);
+                     IPlayerPrefsSecure, IMatchmakingRules>(_container);
   container.CopyFrom<IShopSkinsDataProvider, ISkinsDataProvider, IShopSkinsStorage>(_container);
   container
       .CopyFrom<IAppRuntime, IAnalyticsEvents, IABTestsGroupsStorage, IABTestsInternalDataProvider,

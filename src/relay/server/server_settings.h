@@ -21,7 +21,7 @@ struct ServerSettings {
 
   size_t MaxPeers = 1024;
   size_t MaxPeersPerHost = 64;
-  Millis LossTimeout{15000};
+  Millis LossTimeout{10000};
 
   // For each peer.
   double MaxMessagesPerSecond = 1000;

@@ -16,7 +16,9 @@ void RunInBatches(const std::stop_token& stop, const std::function<void()>& upda
 ServerThread::ServerThread(ServerSettings settings, Log log)
     : _server(std::make_unique<Server>(_network, std::move(settings), std::move(log))),
       _address(_server->LocalAddress()),
-      _thread([this](const std::stop_token& stop) { RunInBatches(stop, [this] { _server->Update(); }); }) {}
+      _thread([this](const std::stop_token& stop) {
+        RunInBatches(stop, [this] { _server->Update(); });
+      }) {}
 
 ServerThread::~ServerThread() = default;
 

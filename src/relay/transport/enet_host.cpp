@@ -26,8 +26,11 @@ std::optional<ENetAddress> Resolve(const Address& address) {
 void ConfigurePeer(ENetPeer* peer, Millis lossTimeout) {
   const auto timeout = static_cast<enet_uint32>(lossTimeout.count());
   enet_peer_timeout(peer, 0, timeout, timeout);
-  // By default ENet thins out unreliable packets whenever the round trip wavers.
-  peer->packetThrottleDeceleration = 0;
+  // By default ENet thins out unreliable packets whenever the round trip wavers. Its handshake
+  // fails if this changes any earlier.
+  if (peer->state == ENET_PEER_STATE_CONNECTED) {
+    peer->packetThrottleDeceleration = 0;
+  }
 }
 
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery) {

@@ -27,6 +27,7 @@ using HostPointer = std::unique_ptr<ENetHost, HostDeleter>;
 HostPointer CreateHost(const ENetAddress* address, size_t peers, size_t maxIncomingBytes);
 // May block while a name is looked up.
 std::optional<ENetAddress> Resolve(const Address& address);
+// For a connecting peer, call it again once it is connected.
 void ConfigurePeer(ENetPeer* peer, Millis lossTimeout);
 
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery);

@@ -20,7 +20,7 @@ class UdpLink {
   void Pump(const Address& address, Millis lossTimeout) {
     const std::optional<ENetAddress> resolved = Resolve(address);
     if (resolved && Open(*resolved, lossTimeout)) {
-      while (Service()) {
+      while (Service(lossTimeout)) {
         enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
         enet_socket_wait(_host->socket, &condition, kPumpPeriodMs);
       }
@@ -78,12 +78,15 @@ class UdpLink {
   }
 
   // False once the connection is over.
-  bool Service() {
+  bool Service(Millis lossTimeout) {
     const std::lock_guard lock(_mutex);
     ENetEvent event;
     while (MayGoOn() && enet_host_service(_host.get(), &event, 0) > 0) {
       if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         return false;
+      }
+      if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        ConfigurePeer(_peer, lossTimeout);
       }
       Push(TakeEvent(event));
     }

@@ -93,7 +93,9 @@ class Meddler final : public IClientListener {
         [&] { _client->JoinLobby(""); },
         [&] { _client->JoinRoom(""); },
         [&] { _client->CreateObject({}); },
-        [&] { _client->DestroyObject({2, 1}); },
+        [&] {
+          _client->DestroyObject({2, 1});
+        },
         [&] { _client->SetRoomProperties(kRoom.InitialProperties); },
         [&] { _client->SetLocalPlayerProperties(kRoom.InitialProperties); },
         [&] { _client->SetQueueRunning(!_client->IsQueueRunning()); },

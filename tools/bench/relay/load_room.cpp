@@ -42,7 +42,6 @@ void LoadRoom::ConnectClients(size_t count) {
   const ENetAddress server = *Resolve({"127.0.0.1", _port});
   while (_clients.size() < count) {
     _clients.push_back({enet_host_connect(_host.get(), &server, kChannelCount, _number)});
-    ConfigurePeer(_clients.back().Peer, Millis(30000));
   }
 }
 
@@ -60,6 +59,7 @@ bool LoadRoom::GetSeated() {
 }
 
 void LoadRoom::Greet(ENetPeer* peer) {
+  ConfigurePeer(peer, Millis(30000));
   if (!_speaksRelay) {
     ++_seated;
     return;

@@ -1,6 +1,7 @@
 #include "services/network/connection/auto_connector.h"
 
 #include "core/profile/shared_data.h"
+#include "liveops/analytics/analytics_events.h"
 
 namespace ringfall::services {
 namespace {
@@ -12,10 +13,12 @@ constexpr float kRegionListTimeOut = 3;
 AutoConnector::AutoConnector(
     std::shared_ptr<INetworkConnector> networkConnector,
     std::shared_ptr<INetworkPingProvider<CloudRegionCode>> networkPingProvider,
-    std::shared_ptr<core::SharedData> sharedData)
+    std::shared_ptr<core::SharedData> sharedData,
+    std::shared_ptr<liveops::IAnalyticsEvents> analytics)
     : _networkConnector(std::move(networkConnector)),
       _networkPingProvider(std::move(networkPingProvider)),
-      _sharedData(std::move(sharedData)) {}
+      _sharedData(std::move(sharedData)),
+      _analytics(std::move(analytics)) {}
 
 void AutoConnector::ConnectToBestServer(std::vector<CloudRegionCode> regions,
                                         Delegate<> onComplete) {
@@ -51,6 +54,7 @@ void AutoConnector::PreferNearest(const RegionPings& pings) {
   }
   _sharedData->PreferredRegion = pings->empty() ? CloudRegionCode::eu : pings->begin()->first;
   _sharedData->Save();
+  _analytics->SendEventPreferredRegion(_sharedData->PreferredRegion);
   ConnectToPreferredRegion();
 }
 

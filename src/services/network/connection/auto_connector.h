@@ -11,6 +11,10 @@ namespace ringfall::core {
 class SharedData;
 }
 
+namespace ringfall::liveops {
+class IAnalyticsEvents;
+}
+
 namespace ringfall::services {
 
 // Gets into the lobby by way of the name server and the profile's region; the first time, that is
@@ -23,10 +27,12 @@ class IAutoConnector : public core::IUpdatable {
 
 class AutoConnector final : public IAutoConnector, public Listener {
  public:
-  using Inject = Needs<INetworkConnector, INetworkPingProvider<CloudRegionCode>, core::SharedData>;
+  using Inject = Needs<INetworkConnector, INetworkPingProvider<CloudRegionCode>, core::SharedData,
+                       liveops::IAnalyticsEvents>;
   AutoConnector(std::shared_ptr<INetworkConnector> networkConnector,
                 std::shared_ptr<INetworkPingProvider<CloudRegionCode>> networkPingProvider,
-                std::shared_ptr<core::SharedData> sharedData);
+                std::shared_ptr<core::SharedData> sharedData,
+                std::shared_ptr<liveops::IAnalyticsEvents> analytics);
 
   void ConnectToBestServer(std::vector<CloudRegionCode> regions, Delegate<> onComplete) override;
   void CustomUpdate(float deltaTime) override;
@@ -42,6 +48,7 @@ class AutoConnector final : public IAutoConnector, public Listener {
   std::shared_ptr<INetworkConnector> _networkConnector;
   std::shared_ptr<INetworkPingProvider<CloudRegionCode>> _networkPingProvider;
   std::shared_ptr<core::SharedData> _sharedData;
+  std::shared_ptr<liveops::IAnalyticsEvents> _analytics;
   bool _tryConnect = false;
   Delegate<> _onComplete;
   std::vector<CloudRegionCode> _regions;
