@@ -7,6 +7,7 @@
 #include "game/characters/avatar/avatars_container.h"
 #include "game/characters/avatar/avatars_container_builder.h"
 #include "game/characters/hitting/avatar_hitting.h"
+#include "game/characters/model/character_model.h"
 #include "game/characters/movement/avatar_controller.h"
 #include "game/characters/network/network_container_builder.h"
 #include "game/characters/player/player.h"
@@ -42,6 +43,7 @@ std::shared_ptr<IPlayer> AbstractPlayerBuilder::CreateWithAvatar(const std::stri
                                                                  bool isLocal) {
   auto player = _playerFactory->CreatePlayer(nickname, isLocal);
   player->SetAvatarTransformPoints(playerView.Require<AvatarTransformPoints>());
+  player->Model()->SetPosition(playerView.Position(), false);
   playerView.SetName(fmt::format("Player_{}{}", nickname, isLocal ? "_LOCAL" : ""));
   playerView.SetSiblingIndex(0);
   if (isLocal) {
