@@ -6,11 +6,11 @@
 #include "game/characters/movement/avatar_controller.h"
 #include "testing/play_client.h"
 
-#define EXPECT_VEC3_NEAR(actual, x0, y0, z0, tolerance)                                       \
-  do {                                                                                        \
-    const kestrel::Vec3 found = (actual);                                                     \
-    EXPECT_LE(kestrel::Distance(found, kestrel::Vec3(x0, y0, z0)), tolerance)                 \
-        << #actual " is " << found.x << ", " << found.y << ", " << found.z;                   \
+#define EXPECT_VEC3_NEAR(actual, x0, y0, z0, tolerance)                       \
+  do {                                                                        \
+    const kestrel::Vec3 found = (actual);                                     \
+    EXPECT_LE(kestrel::Distance(found, kestrel::Vec3(x0, y0, z0)), tolerance) \
+        << #actual " is " << found.x << ", " << found.y << ", " << found.z;   \
   } while (false)
 
 namespace ringfall {

@@ -11,10 +11,10 @@
 #include "kestrel/animation/animator.h"
 #include "kestrel/render/mesh_renderer.h"
 #include "services/network/connection/connector.h"
+#include "services/network/network_client.h"
 #include "services/network/objects/model_sync.h"
 #include "services/network/objects/network_view.h"
 #include "services/network/properties/network_properties.h"
-#include "services/network/network_client.h"
 #include "testing/player_test.h"
 
 namespace ringfall::game {
@@ -40,7 +40,9 @@ class RemotePlayerTest : public PlayerTest {
   }
 
   IPlayer& Copy() { return *Handle(_bob.CopyOf(_ann)); }
-  bool IsCopyDrawn() { return ObjectOf(Copy()).Child("Helmet").Require<MeshRenderer>().IsEnabled(); }
+  bool IsCopyDrawn() {
+    return ObjectOf(Copy()).Child("Helmet").Require<MeshRenderer>().IsEnabled();
+  }
 
   static void Call(const IPlayer& on, const char* name, NetworkValues values) {
     on.NetworkContainer()->NetworkRpcController()->RPC(name, ERPCTargets::All, std::move(values));
@@ -78,12 +80,15 @@ TEST_F(RemotePlayerTest, ACopyHoldsItsGunInBothHandsAndItsShotsHurtOnTheVictimsC
   const auto* grips = ObjectOf(Copy()).GetInChildren<WeaponHandPoints>();
   ASSERT_NE(grips, nullptr);
   animator.WhilePosed([&] {
-    EXPECT_LT(Distance(animator.Bone("LeftHand").Position(), grips->LeftHandPoint->Position()), 0.08f);
-    EXPECT_LT(Distance(animator.Bone("RightHand").Position(), grips->RightHandPoint->Position()), 0.08f);
+    EXPECT_LT(Distance(animator.Bone("LeftHand").Position(), grips->LeftHandPoint->Position()),
+              0.08f);
+    EXPECT_LT(Distance(animator.Bone("RightHand").Position(), grips->RightHandPoint->Position()),
+              0.08f);
   });
 
   const IPlayer& ann = _ann.Me();
-  Call(ann, RpcOnWeaponShotName, {Vec3(0, 1.2f, 1), kForward, services::NetworkClient::ServerTime()});
+  Call(ann, RpcOnWeaponShotName,
+       {Vec3(0, 1.2f, 1), kForward, services::NetworkClient::ServerTime()});
   Step(1);
   const int hp = 100 - ann.WeaponsContainer()->CurrentWeapon()->WeaponData()->Damage;
   EXPECT_EQ(_bob.Me().Model()->Hp(), hp);
