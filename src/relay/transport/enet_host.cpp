@@ -48,6 +48,24 @@ void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery d
   }
 }
 
+void DrainHost(ENetHost& host, const std::function<void(const ENetEvent&)>& accept) {
+  // ENet stops reading after this many datagrams, and when a connection opens or closes.
+  constexpr enet_uint32 kDatagramsPerRound = 256;
+  // A flood must not hold up everything else.
+  constexpr int kMaxRounds = 64;
+  bool mayHaveMore = true;
+  for (int round = 0; mayHaveMore && round < kMaxRounds; ++round) {
+    const enet_uint32 before = host.totalReceivedPackets;
+    ENetEvent event;
+    int found = enet_host_service(&host, &event, 0);
+    mayHaveMore = host.totalReceivedPackets - before >= kDatagramsPerRound ||
+                  (found > 0 && event.type != ENET_EVENT_TYPE_RECEIVE);
+    for (; found > 0; found = enet_host_check_events(&host, &event)) {
+      accept(event);
+    }
+  }
+}
+
 LinkEvent TakeEvent(const ENetEvent& event) {
   LinkEvent taken{.ArrivedAt = SteadyNow()};
   if (event.type == ENET_EVENT_TYPE_RECEIVE) {

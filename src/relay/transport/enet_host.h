@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,8 @@ std::optional<ENetAddress> Resolve(const Address& address);
 void ConfigurePeer(ENetPeer* peer, Millis lossTimeout);
 
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery);
+// Takes in the datagrams that are waiting, without waiting for more.
+void DrainHost(ENetHost& host, const std::function<void(const ENetEvent&)>& accept);
 // Frees the event's packet.
 LinkEvent TakeEvent(const ENetEvent& event);
 

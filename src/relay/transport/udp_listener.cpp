@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kSlotBits = 16;
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
-// ENet reads 256 datagrams a round. The bound keeps a flood from holding up the whole server.
-constexpr int kMaxRounds = 64;
 // Room for the server to tell a peer that its host has too many connections.
 constexpr size_t kSparePeersPerHost = 8;
 
@@ -51,18 +49,7 @@ UdpListener::~UdpListener() {
 std::vector<LinkEvent> UdpListener::Receive() {
   DropLingerers();
   std::vector<LinkEvent> events;
-  for (int round = 0; round < kMaxRounds; ++round) {
-    const enet_uint32 datagrams = _host->totalReceivedPackets;
-    ENetEvent event;
-    int found = enet_host_service(_host.get(), &event, 0);
-    const bool drained = found <= 0 && datagrams == _host->totalReceivedPackets;
-    for (; found > 0; found = enet_host_check_events(_host.get(), &event)) {
-      Accept(event, events);
-    }
-    if (drained) {
-      break;
-    }
-  }
+  DrainHost(*_host, [&](const ENetEvent& event) { Accept(event, events); });
   return events;
 }
 

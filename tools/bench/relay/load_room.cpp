@@ -100,12 +100,12 @@ void LoadRoom::Play(bool isSending, LoadTally& tally) {
       ++tally.ReliableSent;
     }
   }
-  for (ENetEvent event; enet_host_service(_host.get(), &event, 0) > 0;) {
+  DrainHost(*_host, [&](const ENetEvent& event) {
     Require(event.type == ENET_EVENT_TYPE_RECEIVE, "a client was dropped");
     tally.ReliableReceived += (event.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
     tally.DelaysMs.push_back(static_cast<float>((Seconds() - SentAt(*event.packet)) * 1000));
     enet_packet_destroy(event.packet);
-  }
+  });
 }
 
 }  // namespace ringfall::bench

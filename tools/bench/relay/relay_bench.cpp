@@ -34,9 +34,7 @@ class BareForwarder {
   // Takes in everything before it sends anything, so that it batches as well as ours.
   void Update() {
     _events.clear();
-    for (ENetEvent event; enet_host_service(_host.get(), &event, 0) > 0;) {
-      _events.push_back(event);
-    }
+    DrainHost(*_host, [this](const ENetEvent& event) { _events.push_back(event); });
     for (const ENetEvent& event : _events) {
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
         Seat(event.peer, _rooms.at(event.data));
