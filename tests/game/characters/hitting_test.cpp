@@ -2,6 +2,7 @@
 #include "game/characters/hitting/hit_collider.h"
 #include "game/inventory/bullets/bullet.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
+#include "game/loot/backpacks/drop_item_view.h"
 #include "kestrel/physics/collider.h"
 #include "services/network/network_client.h"
 #include "testing/player_test.h"
@@ -11,6 +12,44 @@ namespace ringfall::game {
 namespace {
 
 constexpr int kEnemy = 77;
+
+// Loses an item with every take.
+struct CountingBackpack final : IDropItem {
+  using Item = std::shared_ptr<IInventoryItemData>;
+
+  void BinderInitialize(core::BinderRef<LogicUnit> binder) override { Binder = binder; }
+  int Count() const override { return Items; }
+  void Take(ICharacter&, Item) override { --Items; }
+  void Destroy() override { OnItemDestroy(); }
+
+  EDropItemType ItemType() const override { return {}; }
+  Vec3 Position() const override { return {}; }
+  const std::string& Value() const override { return Text; }
+  void SetPosition(const Vec3&) override {}
+  void Build(Handle<IDropItemMediator>, Handle<IDropItemSyncManager>) override {}
+  std::vector<Item> GetItems() const override { return {}; }
+  void AddInnerItem(Item) override {}
+  void RemoveInnerItem(Item) override {}
+  void DestroyWithoutSync() override {}
+  void Dispose() override {}
+
+  core::BinderRef<LogicUnit> Binder;
+  int Items = 0;
+  std::string Text;
+};
+
+std::shared_ptr<IDropItem> DropBackpack(const Vec3& position, int items) {
+  SceneObject& object = SceneObject::Create("Backpack");
+  object.SetTag(kDropItemTag);
+  object.SetPosition(position);
+  object.Add<SphereCollider>(2).SetTrigger();
+  const auto backpack = std::make_shared<CountingBackpack>();
+  backpack->Items = items;
+  core::BinderExtension::Bind(backpack, object.Add<DropItemView>());
+  backpack->Binder->InvokeEvent(EDropItemLogicUnit::SetDropItemToView,
+                                std::shared_ptr<IDropItem>(backpack));
+  return backpack;
+}
 
 class HittingTest : public PlayerTest {
  protected:
@@ -75,6 +114,25 @@ TEST_F(HittingTest, OutsideTheZoneHitPointsDrainByOneAFrameAtMost) {
   Hitting().SetDeathAreaDamage(400);
   _ann.StepSeconds(1);
   EXPECT_EQ(Model().Hp(), 62);
+}
+
+TEST_F(HittingTest, BackpacksAreInReachUntilEmptiedLeftOrDeath) {
+  std::vector<bool> changes;
+  Hitting().OnDropItemsArea.Add(this, [&](bool isInReach) { changes.push_back(isInReach); });
+  const auto first = DropBackpack({1, 0, 0}, 1);
+  const auto second = DropBackpack({0, 0, 1}, 2);
+  const auto third = DropBackpack({20, 0, 0}, 1);
+  _ann.StepSeconds(0.1f);
+  EXPECT_EQ(Hitting().DropItemsInAreaCount(), 2);
+
+  Hitting().TakeItem(nullptr);
+  EXPECT_EQ(Hitting().DropItemsInArea(), std::vector{second});
+  _ann.Spawn({20, 0, 0});
+  _ann.StepSeconds(0.1f);
+  EXPECT_EQ(Hitting().DropItemsInArea(), std::vector{third});
+  _ann.Me().Die();
+  EXPECT_EQ(Hitting().DropItemsInAreaCount(), 0);
+  EXPECT_EQ(changes, std::vector({true, true, false, false, true, false}));
 }
 
 TEST_F(HittingTest, OnlyGroundCountsAsLanding) {
