@@ -1,0 +1,111 @@
+#include "core/pool/pools_manager.h"
+#include "game/inventory/bullets/bullet.h"
+#include "game/inventory/weapons/weapon_data_provider.h"
+#include "kestrel/render/camera.h"
+#include "services/network/network_client.h"
+#include "testing/armory_test.h"
+
+namespace ringfall::game {
+namespace {
+
+class HitsTest : public ArmoryTest {
+ protected:
+  static int HpOf(const PlayerPtr& player) { return player->Model()->Hp(); }
+
+  // From the first player, as a peer's shot that was `age` seconds under way.
+  void Launch(const std::string& weaponKey, int damage, const Ray& shot, double age = 0) {
+    const auto weapon = Get<IWeaponDataProvider>()->GetWeaponData(weaponKey);
+    const auto bullet = Get<IBulletFactory>()->CreateBullet(weapon->BulletName);
+    bullet->InitializationLogic(1, damage, weapon);
+    bullet->InitializationView(shot.Origin, shot.Direction,
+                               services::NetworkClient::ServerTime() - age);
+  }
+
+  const PlayerPtr _shooter = AddPlayer(1);
+};
+
+TEST_F(HitsTest, AShotGoesWhereTheCameraLooksAndAHeadshotCountsDouble) {
+  const auto victim = AddPlayer(2, {0, 0, 30});
+  const auto rifle = Arm(_shooter, "AK47", 30);
+  for (const auto& [height, hp] : {std::pair(1.2f, 78), {1.68f, 34}, {2.2f, 34}}) {
+    Camera::Main().Object().LookAt({0, height, 30});
+    rifle->ShotToCameraDirection();
+    StepSeconds(2);
+    EXPECT_EQ(HpOf(victim), hp) << height;
+  }
+  EXPECT_EQ(InUse("7.62mm") + InUse("BloodFX"), 0);
+}
+
+TEST_F(HitsTest, ALongBarrelReachesNeitherPastAnEnemyNorThroughAWall) {
+  const auto rifle = Arm(_shooter, "M82A1", 5);
+  const auto near = AddPlayer(2, {0.2f, 0, 0.72f}), far = AddPlayer(3, {0, 0, 10});
+  StepFrames();
+  rifle->ShotToCameraDirection();
+  StepSeconds(1);
+  EXPECT_LT(HpOf(near), 100);
+
+  near->Die();
+  AddWall({0, 1, 0.6f}, {4, 2, 0.1f});
+  StepFrames();
+  rifle->ShotToCameraDirection();
+  StepSeconds(1);
+  EXPECT_EQ(HpOf(far), 100);
+}
+
+TEST_F(HitsTest, ALateBulletCatchesUpWithoutSkippingAnything) {
+  const auto exposed = AddPlayer(2, {0, 0, 8}), covered = AddPlayer(3, {5, 0, 8});
+  const auto distant = AddPlayer(4, {10, 0, 40});
+  AddWall({5, 1, 5}, {2, 2, 0.1f});
+  StepFrames();
+  for (const float x : {0.f, 5.f, 10.f}) {
+    Launch("AK47", 10, {{x, 1.2f, 2}, kForward}, 0.2);
+  }
+  StepFrames();
+  EXPECT_EQ((std::array{HpOf(exposed), HpOf(covered), HpOf(distant)}), (std::array{90, 100, 90}));
+}
+
+TEST_F(HitsTest, ASplashFallsWithDistanceAndSparesTheShooter) {
+  const auto near = AddPlayer(2, {0, 0, 4.99f}), far = AddPlayer(3, {5.2f, 0, 3});
+  StepFrames();
+  Launch("MGLMK1S", 100, {{0, 1, 3}, -kUp});
+  StepSeconds(0.5f);
+  EXPECT_EQ((std::array{HpOf(_shooter), HpOf(near), HpOf(far)}), (std::array{100, 40, 100}));
+}
+
+TEST_F(HitsTest, AMissingPoolCostsTheBulletOrTheWeaponAndNothingElse) {
+  const auto pistol = Arm(_shooter, "Magnum", 6);
+  core::PoolsManager::RemovePool("0.44mm");
+  core::PoolsManager::RemovePool("Uzi");
+  pistol->ShotToCameraDirection();
+  EXPECT_EQ(CountLogged("Warning. No pool of bullets"), 1);
+  EXPECT_THROWS_TEXT(Give(_shooter, "Uzi"), "Error. No pool of models");
+}
+
+TEST_F(HitsTest, FistsStrikeWhoeverInReachIsMostNearlyAhead) {
+  const auto at = [](float degrees, float metres) { return Euler(0, degrees, 0) * kForward * metres; };
+  const auto tooFar = AddPlayer(2, at(0, 2.81f)), tooWide = AddPlayer(3, at(-22.6f, 2));
+  const auto nearer = AddPlayer(4, at(22.4f, 1.5f)), straighter = AddPlayer(5, at(16, 2.79f));
+  const auto fists = _shooter->WeaponsContainer()->DefaultWeapon();
+  fists->ShotToCameraDirection();
+  fists->ShotToCameraDirection();
+  StepSeconds(0.3f);
+  EXPECT_EQ(HpOf(straighter), 100);
+  StepSeconds(0.4f);
+  EXPECT_EQ(std::pair(HpOf(straighter), HpOf(nearer)), std::pair(75, 100));
+  EXPECT_EQ(_wires[1].Calls["OnWeaponShot"].size(), 1u);
+
+  // This blow's target leaves before it lands.
+  fists->ShotToCameraDirection();
+  straighter->Dispose();
+  StepSeconds(0.7f);
+  fists->ShotToCameraDirection();
+  StepSeconds(0.7f);
+  EXPECT_EQ(HpOf(nearer), 75);
+  nearer->Dispose();
+  fists->ShotToCameraDirection();
+  StepSeconds(0.7f);
+  EXPECT_EQ(HpOf(tooFar) + HpOf(tooWide), 200);
+}
+
+}  // namespace
+}  // namespace ringfall::game
