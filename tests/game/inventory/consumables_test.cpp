@@ -29,7 +29,8 @@ class ConsumablesTest : public ArmoryTest {
   }
   void PickUpArmor(int points) {
     const ArmorData armor{.Name = "Vest", .RestoredArmor = points};
-    _player->Inventory()->Armor()->Push(std::make_shared<Armor>(std::make_shared<ArmorData>(armor)));
+    _player->Inventory()->Armor()->Push(
+        std::make_shared<Armor>(std::make_shared<ArmorData>(armor)));
   }
   void Hurt(int damage, EDamageType type, int owner) {
     _model->TakeDamage(damage, EHitType::Normal, type, EWeaponType::None, 0, owner);

@@ -82,7 +82,9 @@ TEST_F(HitsTest, AMissingPoolCostsTheBulletOrTheWeaponAndNothingElse) {
 }
 
 TEST_F(HitsTest, FistsStrikeWhoeverInReachIsMostNearlyAhead) {
-  const auto at = [](float degrees, float metres) { return Euler(0, degrees, 0) * kForward * metres; };
+  const auto at = [](float degrees, float metres) {
+    return Euler(0, degrees, 0) * kForward * metres;
+  };
   const auto tooFar = AddPlayer(2, at(0, 2.81f)), tooWide = AddPlayer(3, at(-22.6f, 2));
   const auto nearer = AddPlayer(4, at(22.4f, 1.5f)), straighter = AddPlayer(5, at(16, 2.79f));
   const auto fists = _shooter->WeaponsContainer()->DefaultWeapon();

@@ -71,8 +71,7 @@ TEST_P(SelectorTest, OnlyTheAlternateLayoutReloadsOnATap) {
   EXPECT_EQ(rifle->WeaponMagazine()->IsReloading(), IsAlternate());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SelectorTest,
-                         testing::ValuesIn(EnumValues<EGameUiLayoutMode>()));
+INSTANTIATE_TEST_SUITE_P(Layouts, SelectorTest, testing::ValuesIn(EnumValues<EGameUiLayoutMode>()));
 
 }  // namespace
 }  // namespace ringfall::game

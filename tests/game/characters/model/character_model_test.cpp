@@ -32,7 +32,8 @@ TEST_F(CharacterModelTest, ADeathNamesEveryoneElseWhoDidDamageSinceTheLastOne) {
     EXPECT_EQ(std::pair(killer, _model.Hp()), std::pair(5, 0));
     deaths.push_back(assists);
   });
-  for (const auto& [damage, owner] : {std::pair(10, 3), {10, 5}, {10, 3}, {0, 4}, {90, 5}, {9, 7}}) {
+  for (const auto& [damage, owner] :
+       {std::pair(10, 3), {10, 5}, {10, 3}, {0, 4}, {90, 5}, {9, 7}}) {
     Hit(damage, owner);
   }
   _model.SetHp(100);

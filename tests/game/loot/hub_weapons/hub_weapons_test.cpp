@@ -13,7 +13,8 @@ class HubWeaponsTest : public ArmoryTest {
  protected:
   HubWeaponsTest() {
     core::BindHubWeapons(_container);
-    core::BinderExtension::Bind(Get<IWeaponSeeker>(), Camera::Main().Object().Add<WeaponSeekerView>());
+    core::BinderExtension::Bind(Get<IWeaponSeeker>(),
+                                Camera::Main().Object().Add<WeaponSeekerView>());
     Get<IWeaponSeeker>()->Initialize();
     Get<IWeaponCollectorBase>()->Initialize(_player);
     Get<IWeaponObjectsManager>()->SpawnObject("Uzi", {0, 1, 4}, kNoRotation);
