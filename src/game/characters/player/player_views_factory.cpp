@@ -1,7 +1,9 @@
 #include "game/characters/player/player_views_factory.h"
 
+#include "game/bots/lock_target/lock_target_controller.h"
 #include "game/characters/animation/avatar_animation_view.h"
 #include "game/characters/avatar/avatar_transform_points.h"
+#include "game/characters/avatar/avatars_container.h"
 #include "game/characters/camera/first_person_camera_view.h"
 #include "game/characters/camera/third_person_camera_view.h"
 #include "game/characters/hitting/hitting_controller_view.h"
@@ -39,8 +41,10 @@ std::shared_ptr<IAvatarCameraController> CreateRig(const AvatarTransformPoints& 
 
 PlayerViewsFactory::PlayerViewsFactory(
     std::shared_ptr<services::INetworkObjectCreator> networkObjectCreator,
+    Handle<ICharactersStorage> charactersStorage,
     std::shared_ptr<core::IAudioController> audioController)
     : _networkObjectCreator(std::move(networkObjectCreator)),
+      _charactersStorage(std::move(charactersStorage)),
       _audioController(std::move(audioController)) {}
 
 SceneObject& PlayerViewsFactory::CreateLocalViewNetwork(const std::string& skinName) {
@@ -90,6 +94,15 @@ std::shared_ptr<IAvatarAnimationController> PlayerViewsFactory::CreateAnimationC
 std::shared_ptr<IAvatarHittingController> PlayerViewsFactory::CreateHittingController(
     IPlayer& player, SceneObject& playerView) {
   return CreateBoundTo<AvatarHittingController>(playerView.Add<HittingControllerView>(), player);
+}
+
+std::shared_ptr<ILockTargetController> PlayerViewsFactory::CreateLockTargetController(
+    IPlayer& player, SceneObject& playerView) {
+  const auto avatars = player.AvatarsContainer();
+  std::vector<Handle<IHaveLockTarget>> receivers{avatars->AvatarController(),
+                                                 avatars->AvatarCameraController()};
+  return CreateBoundTo<LockTargetController>(playerView.Add<LockTargetView>(), player,
+                                             std::move(receivers), *_charactersStorage);
 }
 
 std::shared_ptr<IAvatarSkinController> PlayerViewsFactory::CreateAvatarSkinController(

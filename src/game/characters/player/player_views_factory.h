@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/characters/registry/characters_storage.h"
 #include "kestrel/support/container.h"
 
 namespace kestrel {
@@ -26,6 +27,7 @@ class IAvatarController;
 class IAvatarHittingController;
 class IAvatarSkinController;
 class ICharacterModel;
+class ILockTargetController;
 class IPlayer;
 
 // Followed by a skin's name, the path of a player's template.
@@ -53,14 +55,17 @@ class IPlayerViewsFactory {
       IPlayer& player, SceneObject& playerView) = 0;
   virtual std::shared_ptr<IAvatarHittingController> CreateHittingController(
       IPlayer& player, SceneObject& playerView) = 0;
+  virtual std::shared_ptr<ILockTargetController> CreateLockTargetController(
+      IPlayer& player, SceneObject& playerView) = 0;
   virtual std::shared_ptr<IAvatarSkinController> CreateAvatarSkinController(
       IPlayer& player, SceneObject& playerView) = 0;
 };
 
 class PlayerViewsFactory final : public IPlayerViewsFactory {
  public:
-  using Inject = Needs<services::INetworkObjectCreator, core::IAudioController>;
+  using Inject = Needs<services::INetworkObjectCreator, ICharactersStorage, core::IAudioController>;
   PlayerViewsFactory(std::shared_ptr<services::INetworkObjectCreator> networkObjectCreator,
+                     Handle<ICharactersStorage> charactersStorage,
                      std::shared_ptr<core::IAudioController> audioController);
 
   SceneObject& CreateLocalViewNetwork(const std::string& skinName) override;
@@ -77,11 +82,14 @@ class PlayerViewsFactory final : public IPlayerViewsFactory {
       IPlayer& player, SceneObject& playerView) override;
   std::shared_ptr<IAvatarHittingController> CreateHittingController(
       IPlayer& player, SceneObject& playerView) override;
+  std::shared_ptr<ILockTargetController> CreateLockTargetController(
+      IPlayer& player, SceneObject& playerView) override;
   std::shared_ptr<IAvatarSkinController> CreateAvatarSkinController(
       IPlayer& player, SceneObject& playerView) override;
 
  private:
   std::shared_ptr<services::INetworkObjectCreator> _networkObjectCreator;
+  Handle<ICharactersStorage> _charactersStorage;
   std::shared_ptr<core::IAudioController> _audioController;
 };
 
