@@ -81,6 +81,15 @@ bool IsAnyVisible(std::string_view pattern) {
   return std::ranges::any_of(FindAll(pattern), IsShown) || FindImmediateButton(pattern);
 }
 
+SceneObject* FindInWorld(std::string_view pattern) {
+  for (SceneObject* object : FindAll(pattern)) {
+    if (object->IsActiveInHierarchy() && !object->Get<RectTransform>()) {
+      return object;
+    }
+  }
+  return nullptr;
+}
+
 std::optional<Vec2> FindPressPoint(std::string_view pattern) {
   if (const auto* button = FindImmediateButton(pattern)) {
     return button->Area.Center();

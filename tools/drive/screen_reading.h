@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "kestrel/scene/scene_object.h"
 #include "kestrel/support/json.h"
 #include "kestrel/support/math.h"
 
@@ -11,6 +12,8 @@ namespace ringfall::drive {
 
 // An object that is not on a canvas counts as visible while it is active.
 bool IsAnyVisible(std::string_view pattern);
+// The first active object that is in the world, not on a canvas; null when there is none.
+SceneObject* FindInWorld(std::string_view pattern);
 std::optional<Vec2> FindPressPoint(std::string_view pattern);
 std::string ExplainUnpressable(std::string_view pattern);
 

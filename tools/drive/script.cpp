@@ -1,6 +1,7 @@
 #include "drive/script.h"
 
 #include "drive/driver.h"
+#include "drive/walking.h"
 #include "kestrel/support/text.h"
 
 namespace ringfall::drive {
@@ -69,6 +70,8 @@ void Run(Driver& driver, Line& line, std::ostream& out) {
     const std::string_view object = line.Word();
     const Vec2 by{line.Number(), line.Number()};
     driver.Drag(object, by, line.Number());
+  } else if (command == "walk-to") {
+    WalkTo(driver, line.Rest());
   } else if (command == "type") {
     driver.Type(line.Rest());
   } else if (command == "key") {

@@ -5,12 +5,15 @@
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/pointer_hint.h"
 #include "content/screens/overlays.h"
+#include "content/templates/weapon_templates.h"
 #include "core/infrastructures/base_storage.h"
 #include "game/hud/input/input_controller_view.h"
 #include "game/hud/switchboard/hud_controller_view.h"
+#include "game/loot/hub_weapons/weapon_seeker_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
 #include "kestrel/render/camera.h"
 #include "kestrel/scene/scenes.h"
+#include "lobby/weapon_points/weapon_spawn_points.h"
 
 namespace ringfall::content {
 namespace {
@@ -27,6 +30,15 @@ void AddPlaces(Storage& storage, const World& world) {
   storage.RankCameraParent = world.Point("RankCameraParent");
   storage.ShopSkinsCameraParent = world.Point("ShopSkinsCameraParent");
   AddSigns(world);
+}
+
+void AddWeaponStands(Storage& storage, const World& world) {
+  auto& points = storage.Object().Add<lobby::SpawnPointProviderWeaponObjectsView>();
+  points.SpawnPointsParent = world.Point("WeaponPoints");
+  storage.SpawnPointProviderWeaponObjectsView = points;
+  storage.WeaponSeekerView = storage.Object().Add<game::WeaponSeekerView>();
+  storage.WeaponObjectParent = SceneObject::Create("WeaponObjects");
+  AddWeaponPools();
 }
 
 void AddControls(Storage& storage) {
@@ -47,7 +59,7 @@ void Build() {
   SceneObject::Create("MainCamera").Add<Camera>();
   const World world = AddWorld("Base");
   AddPlaces(storage, world);
-
+  AddWeaponStands(storage, world);
   AddControls(storage);
 
   AddOverlays(storage);

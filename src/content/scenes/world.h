@@ -20,8 +20,8 @@ class World {
   kestrel::Handle<kestrel::SceneObject> _points;
 };
 
-// Puts "Base", "Game", "Polygon" or "Lobby" into the current scene: scenery, colliders, sun, sky
-// and fog, and for a match's world the navigation mesh and the drop area's trigger.
+// Puts "Base", "Game", "Polygon" or "Lobby" into the current scene: scenery, colliders, sun, sky,
+// fog and navigation mesh, and for a match's world the drop area's trigger.
 World AddWorld(std::string_view name);
 
 // The steps that bring a world into memory while the loading screen shows, for `Scenes::Register`.

@@ -1,8 +1,16 @@
 #include "core/infrastructures/base_bindings.h"
 
 #include "core/infrastructures/play_bindings.h"
+#include "core/infrastructures/weapon_bindings.h"
 #include "core/wallet/currency_storage.h"
+#include "game/characters/player/player_builder.h"
+#include "game/characters/player/player_spawner.h"
 #include "game/hud/cameras/camera_settings.h"
+#include "lobby/hub_builders/base_input_builder.h"
+#include "lobby/hub_builders/hud_builder_base.h"
+#include "lobby/hub_builders/network_ui_builder.h"
+#include "lobby/hub_builders/walking_camera_builder_base.h"
+#include "lobby/hub_windows/base_window_factory.h"
 #include "lobby/place_triggers/place_trigger.h"
 #include "services/network/connection/auto_connector.h"
 
@@ -14,10 +22,19 @@ using namespace lobby;
 
 void BindPlayer(Container& container) {
   container.Bind<ICameraSettings, BaseCameraSettings>();
+  container.Bind<IPlayerBuilder, PlayerBuilderBase>();
+  container.Bind<IPlayerSpawnerBehavior, PlayerSpawnerBehaviorBase>();
+  container.Bind<IInputBuilder, BaseInputBuilder>();
+  container.Bind<IHudControllerBuilder, HudControllerBuilderBase>();
+  container.Bind<IWalkingCameraBuilder, WalkingCameraBuilderBase>();
+  BindHubWeapons(container);
 }
 
 void BindWindows(Container& container) {
   container.Bind<IBasePlaceTriggerController, BasePlaceTriggerController>();
+  container.Bind<IBaseWindowFSMFactory, BaseWindowFSMFactory>();
+  container.Bind<IBaseWindowFSM, BaseWindowControllerFSM>();
+  container.Bind<INetworkUiBuilder, NetworkUiBaseBuilder>();
 }
 
 }  // namespace

@@ -23,7 +23,17 @@ class BaseInfrastructure final : public InfrastructureTemplate {
   using Player = std::shared_ptr<game::IPlayer>;
 
   void LoadData();
+  Player BuildPlayer();
+  void InitializeWeapons(const Player& player, const Storage& storage);
+  void StartWindows(const Player& player);
+  void RunBuilders(const Player& player, const Storage& storage);
+  void StartIntro(const Player& player);
   void RegisterUpdates();
+
+  template <class... Services>
+  void DisposeAll() {
+    (Get<Services>()->Dispose(), ...);
+  }
 };
 
 }  // namespace ringfall::core

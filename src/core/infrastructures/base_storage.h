@@ -7,10 +7,12 @@ class HudControllerView;
 class InputControllerView;
 class SpawnPointProviderPlayerView;
 class SpawnPointProviderWalkingCameraView;
+class WeaponSeekerView;
 }  // namespace ringfall::game
 
 namespace ringfall::lobby {
 class BasePlaceTriggerView;
+class SpawnPointProviderWeaponObjectsView;
 }  // namespace ringfall::lobby
 
 namespace ringfall::core {
@@ -27,6 +29,9 @@ struct BaseSoloBehaviorStorage final : Component {
   Handle<game::SpawnPointProviderWalkingCameraView> SpawnPointProviderWalkingCameraView;
 
   // Weapons.
+  Handle<lobby::SpawnPointProviderWeaponObjectsView> SpawnPointProviderWeaponObjectsView;
+  Handle<game::WeaponSeekerView> WeaponSeekerView;
+  Handle<SceneObject> WeaponObjectParent;
   Handle<SceneObject> WeaponSelectorParent;
 
   // Zones and windows.

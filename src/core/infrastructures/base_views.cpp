@@ -6,9 +6,11 @@
 #include "game/hud/input/input_controller_view.h"
 #include "game/hud/switchboard/hud_controller_view.h"
 #include "game/hud/walking_camera/walking_camera_view.h"
+#include "game/loot/hub_weapons/weapon_seeker_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
 #include "kestrel/render/camera.h"
 #include "lobby/place_triggers/place_trigger_view.h"
+#include "lobby/weapon_points/weapon_spawn_points.h"
 
 namespace ringfall::core {
 namespace {
@@ -30,6 +32,11 @@ void ConnectPlayer(Container& container, const Storage& storage) {
   Connect<ISpawnPointProviderWalkingCamera>(container, storage.SpawnPointProviderWalkingCameraView);
 }
 
+void ConnectWeapons(Container& container, const Storage& storage) {
+  Connect<ISpawnPointProviderWeaponObjects>(container, storage.SpawnPointProviderWeaponObjectsView);
+  Connect<IWeaponSeeker>(container, storage.WeaponSeekerView);
+}
+
 void ConnectWindows(Container& container, const Storage& storage) {
   Connect<IBasePlaceTriggerController>(container, storage.BasePlaceTriggerView);
 }
@@ -43,6 +50,7 @@ void ConnectOverlays(Container& container, const Storage& storage) {
 
 void ConnectBaseViews(Container& container, const Storage& storage) {
   ConnectPlayer(container, storage);
+  ConnectWeapons(container, storage);
   ConnectWindows(container, storage);
   ConnectOverlays(container, storage);
 }

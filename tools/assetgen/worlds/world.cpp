@@ -128,9 +128,11 @@ std::string BakeNavigation(const World& world) {
   std::iota(indices.begin(), indices.end(), 0);
   Node points = world.Points;
   const auto firstOf = [&](const char* set) { return points.Find(set).Children.front().Position; };
-  return kestrel::BakeNavMesh(positions, indices,
-                              {.CellSize = kNavigationCell,
-                               .Seeds = {firstOf("PlayerPoints"), firstOf("LandingAreaPoints")}});
+  std::vector<vec3> seeds{firstOf("PlayerPoints")};
+  if (world.HostsMatches) {
+    seeds.push_back(firstOf("LandingAreaPoints"));
+  }
+  return kestrel::BakeNavMesh(positions, indices, {.CellSize = kNavigationCell, .Seeds = seeds});
 }
 
 void WriteModel(const World& world, const Picture& mainGround, const Output& output) {
@@ -151,7 +153,7 @@ void WriteModel(const World& world, const Picture& mainGround, const Output& out
 
 void Write(const World& world, const Output& output) {
   auto navigation = std::async(std::launch::async, [&] {
-    if (world.HostsMatches) {
+    if (world.IsWalkable) {
       output.WriteBytes("Worlds/" + world.Name, ".navmesh", BakeNavigation(world));
     }
   });

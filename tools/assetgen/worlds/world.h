@@ -19,7 +19,9 @@ struct World {
   // Out of reach: the islets on the horizon.
   Mesh Backdrop;
   Node Points{.Name = "Points"};
-  // Matches need a navigation mesh and a map picture.
+  // Whether it gets a navigation mesh.
+  bool IsWalkable = true;
+  // Matches need a waiting area and a map picture.
   bool HostsMatches = false;
   // What the map selector's picture shows; a width of 0 for no picture.
   vec3 PostcardFocus{0};

@@ -47,6 +47,7 @@ void InputController::SetCursorLockState(bool isLocked) {
 }
 
 void InputController::SetInputLockState(bool isLocked) {
+  _lockInputCurrentState = isLocked;
   _subscribersButtons.SetEnable(!isLocked);
   _subscribersAxises.SetEnable(!isLocked);
   _subscribersLockState(isLocked);

@@ -47,6 +47,8 @@ class InputController final : public IInputController, public Listener {
  public:
   explicit InputController(float aimSensitive = 0.3f) : _sensetive(aimSensitive) {}
 
+  bool IsInputLocked() const { return _lockInputCurrentState; }
+
   float Sensetive() const override { return _sensetive; }
   void SetCursorLockState(bool isLocked) override;
   void SetInputLockState(bool isLocked) override;
@@ -65,6 +67,7 @@ class InputController final : public IInputController, public Listener {
 
  private:
   float _sensetive;
+  bool _lockInputCurrentState = false;
   Event<bool> _subscribersLockState;
   core::EventSubscriber<EInputEvents> _subscribersButtons;
   core::EventSubscriber<EInputEvents, Vec2> _subscribersAxises;

@@ -1,10 +1,8 @@
 #include "game/hud/input/input_controller_view.h"
 
-#include "core/screen_fade/screen_fade_view.h"
 #include "core/stick/stick_controller.h"
 #include "core/ui/custom_button.h"
 #include "kestrel/input/input.h"
-#include "kestrel/ui/ui.h"
 
 namespace ringfall::game {
 namespace {
@@ -24,12 +22,6 @@ Vec2 ReadAxes(std::string_view horizontal, std::string_view vertical) {
   return {axes.Get(horizontal), axes.Get(vertical)};
 }
 
-// Message boxes and offers open without a word to the input hub, since a finger needs none.
-bool IsPopupOpen() {
-  const SceneObject* hit = Ui::Current().HitTest(Ui::ScreenSize() / 2.0f);
-  return hit && !hit->GetInParents<core::ScreenFadeView>();
-}
-
 }  // namespace
 
 void InputControllerView::BinderInitialize(core::BinderRef<EInputLogicUnit> binder) {
@@ -43,8 +35,9 @@ void InputControllerView::BinderInitialize(core::BinderRef<EInputLogicUnit> bind
   ReloadButton->OnClick.Add(Sender(PressReloadButton));
   AidKitButton->OnClick.Add(Sender(PressAidKitButton));
 
-  _binder->AddListenerObject(EInputLogicUnit::SetLockCursor, this,
-                             &InputControllerView::SetLockCursor);
+  _binder->AddListenerObject(SetLockCursor, this,
+                             [](bool isLocked) { Input::Current().SetPointerLock(isLocked); });
+  Input::Current().SetPointerLock(true);
   _binder->AddListenerObject(ResetControlls, this, [] {});
 
   MoveStickController->SetOverlappingButtons({ShotButtonForSniper});
@@ -58,18 +51,8 @@ void InputControllerView::Update(float /*deltaTime*/) {
   if (_binder) {
     SendAxes();
     SendShot();
-    FollowDesktop();
+    SendKeys();
   }
-}
-
-// The next scene may be one of menus only.
-void InputControllerView::OnDestroy() {
-  SetLockCursor(false);
-}
-
-void InputControllerView::SetLockCursor(bool isLocked) {
-  _isCursorLocked = isLocked;
-  Input::Current().SetPointerLock(isLocked);
 }
 
 void InputControllerView::SendAxes() {
@@ -86,13 +69,11 @@ void InputControllerView::SendShot() {
   }
 }
 
-void InputControllerView::FollowDesktop() {
-  Input& input = Input::Current();
-  const bool isCovered = IsPopupOpen();
-  input.SetPointerLock(_isCursorLocked && !isCovered);
+void InputControllerView::SendKeys() {
+  const Input& input = Input::Current();
   for (const auto& [key, message] : kKeys) {
     // Alt and Tab together belong to the desktop.
-    if (input.WentDown(key) && !isCovered && !input.IsHeld(EKey::Alt)) {
+    if (input.WentDown(key) && !input.IsHeld(EKey::Alt)) {
       _binder->InvokeEvent(message);
     }
   }

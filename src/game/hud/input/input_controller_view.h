@@ -24,7 +24,6 @@ class InputControllerView final : public core::View<EInputLogicUnit> {
 
   void BinderInitialize(core::BinderRef<EInputLogicUnit> binder) override;
   void Update(float deltaTime) override;
-  void OnDestroy() override;
 
   Handle<Button> JumpButton, ActionButton, AimButton, SwitchCameraButton, InventoryButton,
       AirdropButton, ReloadButton, AidKitButton;
@@ -33,12 +32,9 @@ class InputControllerView final : public core::View<EInputLogicUnit> {
   Handle<TouchControll> AimTouchControll;
 
  private:
-  void SetLockCursor(bool isLocked);
   void SendAxes();
   void SendShot();
-  void FollowDesktop();
-
-  bool _isCursorLocked = true;
+  void SendKeys();
 };
 
 }  // namespace ringfall::game

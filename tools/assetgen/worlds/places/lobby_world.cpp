@@ -45,7 +45,7 @@ World LobbyWorld() {
   island.FleckGrass(1500);
   island.Strew(GroundCover(), {.Center = {0, 6}, .Radius = 14, .Count = 260, .Room = 0.3f});
 
-  World world{.Name = "Lobby", .Backdrop = Horizon(240, {14, 335})};
+  World world{.Name = "Lobby", .Backdrop = Horizon(240, {14, 335}), .IsWalkable = false};
   const vec3 showcase(0, kStageLevel + kPodiumHeight, 0);
   Mark(world.Points, "Showcase", showcase, 180);
   MarkView(world.Points, "Camera", showcase + vec3(0, 1.2f, -4.4f), showcase + vec3(0, 1, 0));

@@ -1,0 +1,57 @@
+#include "lobby/hub_builders/network_ui_builder.h"
+
+#include <limits>
+
+#include "lobby/hub_windows/base_window_fsm.h"
+#include "services/network/connection/auto_connector.h"
+#include "services/network/connection/connector.h"
+#include "services/network/connection/disconnect_observer.h"
+#include "services/plugins/ads/ads.h"
+
+namespace ringfall::lobby {
+
+NetworkUiBaseBuilder::NetworkUiBaseBuilder(
+    std::shared_ptr<core::IMainConfig> config,
+    std::shared_ptr<services::INetworkDiconnectObserver> disconnectObserver,
+    std::shared_ptr<services::INetworkConnector> networkConnector,
+    std::shared_ptr<services::IAds> ads, std::shared_ptr<services::IAutoConnector> autoConnector,
+    std::shared_ptr<IBaseWindowFSM> windowFsm)
+    : _config(std::move(config)),
+      _disconnectObserver(std::move(disconnectObserver)),
+      _networkConnector(std::move(networkConnector)),
+      _ads(std::move(ads)),
+      _autoConnector(std::move(autoConnector)),
+      _windowFsm(std::move(windowFsm)) {}
+
+void NetworkUiBaseBuilder::Build() {
+  if (!_networkConnector->JoinedInLobby()) {
+    Reconnect();
+  }
+  SetBackgroundTimeout(false);
+  _disconnectObserver->SetDisconnectCallback({this, &NetworkUiBaseBuilder::Reconnect});
+  _ads->SetOnShowAd({this, &NetworkUiBaseBuilder::SetBackgroundTimeout});
+}
+
+void NetworkUiBaseBuilder::Reconnect() {
+  if (_isConnecting) {
+    return;
+  }
+  _windowFsm->Switch(EBaseWindowType::MainMenu);
+  SetConnecting(true);
+  _autoConnector->ConnectToBestServer(services::PlayableRegions(),
+                                      {this, [this] { SetConnecting(false); }});
+}
+
+void NetworkUiBaseBuilder::SetConnecting(bool isConnecting) {
+  _isConnecting = isConnecting;
+}
+
+// An advert may send the app to the background for any length of time.
+void NetworkUiBaseBuilder::SetBackgroundTimeout(bool isAdvertOpen) {
+  _disconnectObserver->SetDisconnectBackgroundTimeout(
+      isAdvertOpen
+          ? std::numeric_limits<float>::max()
+          : _config->GetFloatValue(core::EConfigProperty::DisconnectApplicationPauseTimeoutLobby));
+}
+
+}  // namespace ringfall::lobby

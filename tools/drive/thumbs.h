@@ -1,0 +1,40 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace ringfall::game {
+class ICharacter;
+}
+
+namespace ringfall::drive {
+
+// A player's two thumbs, one on the move stick and one in the aim zone. What they do takes effect
+// with the driver's next step. They are lifted when this goes.
+class Thumbs {
+ public:
+  explicit Thumbs(Driver& driver) : _driver(driver) {}
+  Thumbs(const Thumbs&) = delete;
+  ~Thumbs();
+
+  // Null in a scene without one.
+  std::shared_ptr<game::ICharacter> Player() const;
+  // The player is alive, the stick is on the screen, and the game listens to it.
+  bool HaveControl() const;
+
+  // Pushes the stick so that the player goes this way in the world, wherever it faces.
+  void Walk(const Vec3& direction);
+  void Stand();
+
+  // Each makes one frame's turn, and returns how many degrees were left before it.
+  float Face(const Vec3& direction);
+  float AimAt(const Vec3& point);
+
+ private:
+  float Turn(Vec2 degrees);
+
+  Driver& _driver;
+  std::optional<int> _stickFinger, _aimFinger;
+  Vec2 _stickCenter{}, _aimPosition{};
+};
+
+}  // namespace ringfall::drive
