@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/base_scene.h"
+#include "content/scenes/game_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/login_scene.h"
 #include "content/screens/house_advert.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
   RegisterLoginScene();
   RegisterLoadingScene();
   RegisterBaseScene();
+  RegisterMatchScenes();
   RegisterSoundTemplates();
   RegisterWeaponSelectors();
   RegisterSkinViews();

@@ -5,6 +5,7 @@
 #include "game/characters/model/character_model.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/statistics/statistic_container.h"
+#include "game/modes/results/battle_results.h"
 #include "kestrel/scene/scenes.h"
 #include "services/network/relay_client.h"
 #include "services/network/rooms/room_data_provider.h"
@@ -65,9 +66,15 @@ Json ReportWallet(Container& scene) {
 
 }  // namespace
 
+bool AreResultsOpen(Container& scene) {
+  return scene.Has<game::IBattleResultsController>() &&
+         scene.Resolve<game::IBattleResultsController>()->IsOpen();
+}
+
 Json ReportState(Container& scene) {
   return Json::Object({{"scene", Scenes::Current().ActiveName()},
                        {"room", ReportRoom(scene)},
+                       {"results", AreResultsOpen(scene)},
                        {"characters", ReportCharacters(scene)},
                        {"wallet", ReportWallet(scene)},
                        {"texts", ListVisibleTexts()},

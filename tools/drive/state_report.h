@@ -8,4 +8,6 @@ namespace ringfall::drive {
 // What the `state` command prints, read from the current engine and its scene's container.
 Json ReportState(Container& scene);
 
+bool AreResultsOpen(Container& scene);
+
 }  // namespace ringfall::drive

@@ -1,5 +1,6 @@
 #include "content/scenes/login_scene.h"
 
+#include "content/screens/overlays.h"
 #include "content/screens/title_screen.h"
 #include "core/infrastructures/bootstrapper.h"
 #include "core/infrastructures/login_infrastructure.h"
@@ -21,6 +22,7 @@ core::FPSDisplay& FindOrAddFpsDisplay() {
 
 void Build() {
   AddLoginScreen();
+  AddMessageBox();
   auto& storage = SceneObject::Create("Storage").Add<core::LoginSoloBehaviorStorage>();
   storage.FpsDisplay = FindOrAddFpsDisplay();
   // Last, because it starts the game as it wakes and needs the views awake.

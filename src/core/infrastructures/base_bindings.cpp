@@ -11,7 +11,9 @@
 #include "lobby/hub_builders/network_ui_builder.h"
 #include "lobby/hub_builders/walking_camera_builder_base.h"
 #include "lobby/hub_windows/base_window_factory.h"
+#include "lobby/match_start/start_mode_game.h"
 #include "lobby/place_triggers/place_trigger.h"
+#include "lobby/place_triggers/place_trigger_builder.h"
 #include "services/network/connection/auto_connector.h"
 
 namespace ringfall::core {
@@ -32,6 +34,8 @@ void BindPlayer(Container& container) {
 
 void BindWindows(Container& container) {
   container.Bind<IBasePlaceTriggerController, BasePlaceTriggerController>();
+  container.Bind<IBasePlaceTriggerBuilder, BasePlaceTriggerBuilder>();
+  BindMatchStart(container);
   container.Bind<IBaseWindowFSMFactory, BaseWindowFSMFactory>();
   container.Bind<IBaseWindowFSM, BaseWindowControllerFSM>();
   container.Bind<INetworkUiBuilder, NetworkUiBaseBuilder>();

@@ -31,6 +31,7 @@
 #include "lobby/hub_builders/network_ui_builder.h"
 #include "lobby/hub_windows/base_window_fsm.h"
 #include "lobby/place_triggers/place_trigger.h"
+#include "lobby/place_triggers/place_trigger_builder.h"
 #include "lobby/weapon_points/weapon_spawn_points.h"
 #include "services/network/connection/auto_connector.h"
 #include "services/plugins/localization/translator.h"
@@ -90,6 +91,7 @@ void BaseInfrastructure::RunBuilders(const Player& player, const Storage& storag
   Get<IHudControllerBuilder>()->Build(player);
   Get<INetworkUiBuilder>()->Build();
   Get<IWeaponSelectorBuilder>()->Build(player, storage.WeaponSelectorParent);
+  Get<IBasePlaceTriggerBuilder>()->Build();
   Get<IWeaponDefaultSelector>()->Select();
 }
 

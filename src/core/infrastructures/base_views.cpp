@@ -1,6 +1,7 @@
 #include "core/infrastructures/base_bindings.h"
 
 #include "core/infrastructures/base_storage.h"
+#include "core/infrastructures/play_bindings.h"
 #include "core/message_box/message_box_view.h"
 #include "core/screen_fade/screen_fade_view.h"
 #include "game/hud/input/input_controller_view.h"
@@ -18,11 +19,6 @@ namespace {
 using namespace game;
 using namespace lobby;
 using Storage = BaseSoloBehaviorStorage;
-
-template <class Logic, class ViewReference>
-void Connect(Container& container, ViewReference&& view) {
-  BinderExtension::Bind(container.Resolve<Logic>(), view);
-}
 
 void ConnectPlayer(Container& container, const Storage& storage) {
   Connect<IWalkingCamera>(container, Camera::Main().Object().Add<WalkingCameraView>());

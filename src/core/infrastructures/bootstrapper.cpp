@@ -1,6 +1,7 @@
 #include "core/infrastructures/bootstrapper.h"
 
 #include "core/infrastructures/base_infrastructure.h"
+#include "core/infrastructures/game_infrastructure.h"
 #include "core/infrastructures/loading_infrastructure.h"
 #include "core/infrastructures/login_infrastructure.h"
 #include "core/infrastructures/shared_container.h"
@@ -69,6 +70,8 @@ void Bootstrapper::ConfigureNavigation() {
   _sceneNavigation->SetLoadingScene(ESceneType::Loading, SceneOf<LoadingInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Login, SceneOf<LoginInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Base, SceneOf<BaseInfrastructure>());
+  _sceneNavigation->AddScene(ESceneType::Game, SceneOf<GameInfrastructure>());
+  _sceneNavigation->AddScene(ESceneType::Polygon, SceneOf<GameInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Loading, SceneOf<LoadingInfrastructure>());
   _sceneNavigation->LoadScene(ESceneType::Login);
 }

@@ -3,9 +3,11 @@
 #include "core/audio/audio_controller.h"
 #include "core/config/configs_provider.h"
 #include "core/infrastructures/developer_options.h"
+#include "core/message_box/message_box_view.h"
 #include "core/profile/shared_data.h"
 #include "core/ui/fps_display.h"
 #include "kestrel/scene/scenes.h"
+#include "lobby/match_start/start_mode_game.h"
 #include "services/network/connection/auto_connector.h"
 
 namespace ringfall::core {
@@ -27,12 +29,26 @@ void LoginInfrastructure::Initialization() {
   storage.FpsDisplay->SetState(Get<IMainConfig>()->GetBooleanValue(EConfigProperty::IsDebugBuild));
 
   const auto autoConnector = Get<services::IAutoConnector>();
-  autoConnector->ConnectToBestServer(
-      services::PlayableRegions(), {this, [this] {
-                                      Get<INavigation>()->LoadScene(std::exchange(
-                                          Launch::Current().Options.StartScene, ESceneType::Base));
-                                    }});
+  autoConnector->ConnectToBestServer(services::PlayableRegions(),
+                                     {this, &LoginInfrastructure::GoOn});
   KestrelEventMediator->Register(autoConnector);
+}
+
+void LoginInfrastructure::GoOn() {
+  const ESceneType scene = std::exchange(Launch::Current().Options.StartScene, ESceneType::Base);
+  if (scene == ESceneType::Game || scene == ESceneType::Polygon) {
+    StartMatch(scene == ESceneType::Game ? EGameMode::Deathmatch : EGameMode::Polygon);
+  } else {
+    Get<INavigation>()->LoadScene(scene);
+  }
+}
+
+// A match's scene cannot be opened without a room.
+void LoginInfrastructure::StartMatch(EGameMode mode) {
+  _container.Bind<IMessageBox, MessageBoxController>();
+  BinderExtension::Bind(Get<IMessageBox>(), Scenes::Current().Require<MessageBoxControllerView>());
+  lobby::BindMatchStart(_container);
+  Get<lobby::IStartModeGameController>()->StartGame(mode);
 }
 
 }  // namespace ringfall::core

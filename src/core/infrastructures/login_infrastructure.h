@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/infrastructures/infrastructure_template.h"
+#include "services/network/game_mode.h"
 
 namespace ringfall::core {
 
@@ -17,6 +18,10 @@ class LoginInfrastructure final : public InfrastructureTemplate {
   using InfrastructureTemplate::InfrastructureTemplate;
 
   void Initialization() override;
+
+ private:
+  void GoOn();
+  void StartMatch(EGameMode mode);
 };
 
 }  // namespace ringfall::core

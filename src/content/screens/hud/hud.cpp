@@ -25,6 +25,7 @@ constexpr const char* kEmptyPlaces[] = {"DamageIndicator",
                                         "WeaponSelector",
                                         "AidKitProgress",
                                         "SettingsButton",
+                                        "ExitButton",
                                         "PlayersTableButton",
                                         "PlayersTableServiceButtons"};
 

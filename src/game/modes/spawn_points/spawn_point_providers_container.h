@@ -26,4 +26,46 @@ class ISpawnPointProvidersContainer {
   virtual void Initialize() = 0;
 };
 
+class SpawnPointProvidersContainer final : public ISpawnPointProvidersContainer {
+ public:
+  using Inject = Needs<ISpawnPointProviderPlayer, ISpawnPointProviderDropItem,
+                       ISpawnPointProviderLandingArea, ISpawnPointProviderAirplane,
+                       ISpawnPointProviderWalkingCamera, ISpawnPointProviderBarrels>;
+  SpawnPointProvidersContainer(std::shared_ptr<ISpawnPointProviderPlayer> player,
+                               std::shared_ptr<ISpawnPointProviderDropItem> dropItem,
+                               std::shared_ptr<ISpawnPointProviderLandingArea> landingArea,
+                               std::shared_ptr<ISpawnPointProviderAirplane> airplane,
+                               std::shared_ptr<ISpawnPointProviderWalkingCamera> walkingCamera,
+                               std::shared_ptr<ISpawnPointProviderBarrels> barrels);
+
+  std::shared_ptr<ISpawnPointProviderPlayer> SpawnPointProviderPlayer() const override {
+    return _player;
+  }
+  std::shared_ptr<ISpawnPointProviderDropItem> SpawnPointProviderDropItem() const override {
+    return _dropItem;
+  }
+  std::shared_ptr<ISpawnPointProviderLandingArea> SpawnPointProviderLandingArea() const override {
+    return _landingArea;
+  }
+  std::shared_ptr<ISpawnPointProviderAirplane> SpawnPointProviderAirplane() const override {
+    return _airplane;
+  }
+  std::shared_ptr<ISpawnPointProviderWalkingCamera> SpawnPointProviderWalkingCamera()
+      const override {
+    return _walkingCamera;
+  }
+  std::shared_ptr<ISpawnPointProviderBarrels> SpawnPointProviderBarrels() const override {
+    return _barrels;
+  }
+  void Initialize() override;
+
+ private:
+  std::shared_ptr<ISpawnPointProviderPlayer> _player;
+  std::shared_ptr<ISpawnPointProviderDropItem> _dropItem;
+  std::shared_ptr<ISpawnPointProviderLandingArea> _landingArea;
+  std::shared_ptr<ISpawnPointProviderAirplane> _airplane;
+  std::shared_ptr<ISpawnPointProviderWalkingCamera> _walkingCamera;
+  std::shared_ptr<ISpawnPointProviderBarrels> _barrels;
+};
+
 }  // namespace ringfall::game

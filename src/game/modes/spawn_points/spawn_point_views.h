@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lbv/view.h"
+#include "game/modes/spawn_points/airplane_points.h"
 #include "game/modes/spawn_points/spawn_point_provider.h"
 #include "game/modes/spawn_points/walking_camera_points.h"
 
@@ -41,6 +42,11 @@ class SpawnPointProviderDropItemView final
 
 class SpawnPointProviderBarrelsView final
     : public SpawnPointProviderView<ESpawnPointProviderBarrelsLogicUnit> {
+  using SpawnPointProviderView::SpawnPointProviderView;
+};
+
+class SpawnPointProviderAirplaneView final
+    : public SpawnPointProviderView<ESpawnPointProviderAirplaneLogicUnit> {
   using SpawnPointProviderView::SpawnPointProviderView;
 };
 

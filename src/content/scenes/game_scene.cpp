@@ -1,0 +1,91 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/kit/buttons.h"
+#include "content/scenes/world.h"
+#include "content/screens/hud/hud.h"
+#include "content/screens/overlays.h"
+#include "content/screens/results_screen.h"
+#include "content/screens/room_time.h"
+#include "content/templates/weapon_templates.h"
+#include "core/infrastructures/game_storage.h"
+#include "game/hud/input/input_controller_view.h"
+#include "game/hud/switchboard/hud_controller_view.h"
+#include "game/modes/exit/game_scene_logic_view.h"
+#include "game/modes/spawn_points/spawn_point_views.h"
+#include "kestrel/scene/scenes.h"
+
+namespace ringfall::content {
+namespace {
+
+using namespace game;
+using Storage = core::GameSoloBehaviorStorage;
+
+void AddPlaces(Storage& storage, const World& world) {
+  SceneObject& views = storage.Object();
+  storage.SpawnPointProviderPlayerView =
+      views.Add<SpawnPointProviderPlayerView>(world.Point("PlayerPoints"));
+  storage.SpawnPointProviderLandingAreaView =
+      views.Add<SpawnPointProviderLandingAreaView>(world.Point("LandingAreaPoints"));
+  storage.SpawnPointProviderDropItemView =
+      views.Add<SpawnPointProviderDropItemView>(world.Point("DropItemPoints"));
+  storage.SpawnPointProviderAirplaneView =
+      views.Add<SpawnPointProviderAirplaneView>(world.Point("AirplanePoints"));
+  storage.SpawnPointProviderWalkingCameraView =
+      views.Add<SpawnPointProviderWalkingCameraView>(world.Point("WalkingCameraPoints"));
+  storage.SpawnPointProviderBarrelsView =
+      views.Add<SpawnPointProviderBarrelsView>(world.Point("BarrelPoints"));
+  storage.MapPointNorthEast = world.Point("MapPointNorthEast");
+  storage.MapPointSouthWest = world.Point("MapPointSouthWest");
+}
+
+void AddControls(Storage& storage, const Hud& hud) {
+  storage.HudControllerView = hud.Switchboard;
+  storage.InputControllerView = hud.Input;
+  storage.WeaponSelectorParent = hud.Place("WeaponSelector");
+}
+
+void AddClock(Storage& storage, const Hud& hud) {
+  GameTimeView& clock = AddRoomTime(hud.Place("RoomTime"));
+  storage.GameRoundTimerView = storage.Object().Add<GameRoundView>(clock);
+  storage.GameRoundLandingAreaTimerView = storage.Object().Add<GameRoundLandingAreaView>(clock);
+}
+
+void AddExit(Storage& storage, const Hud& hud) {
+  storage.GameSceneLogicView = storage.Object().Add<GameSceneLogicView>();
+  storage.GameSceneLogicView->ExitButton =
+      AddIconButton(hud.Place("ExitButton"), "Leave", "Exit", EButtonStyle::Glass).Size(0);
+}
+
+void AddOverlays(Storage& storage, const World& world) {
+  storage.ScreenFadeView = AddScreenFade();
+  storage.MessageBoxControllerView = AddMessageBox();
+  const ResultsParts results = AddResults(world, storage.ScreenFadeView->Object().Root());
+  storage.BattleResultsView = results.Window;
+  storage.BattleResultsPersonView = results.Backdrop;
+}
+
+void Build(const std::string& name) {
+  auto& storage = SceneObject::Create("Storage").Add<Storage>();
+  SceneObject::Create("MainCamera").Add<Camera>();
+  const World world = AddWorld(name);
+  AddPlaces(storage, world);
+  AddWeaponPools();
+
+  const Hud hud = AddHud();
+  AddControls(storage, hud);
+  AddClock(storage, hud);
+  AddExit(storage, hud);
+
+  AddOverlays(storage, world);
+}
+
+}  // namespace
+
+void RegisterMatchScenes() {
+  for (const std::string name : {"Game", "Polygon"}) {
+    Scenes::Current().Register(
+        name, [name] { Build(name); }, PreloadWorld(name));
+  }
+}
+
+}  // namespace ringfall::content

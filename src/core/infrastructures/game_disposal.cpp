@@ -1,0 +1,72 @@
+#include "core/audio/audio_controller.h"
+#include "core/infrastructures/game_infrastructure.h"
+#include "core/infrastructures/shared_container.h"
+#include "game/characters/registry/character_events.h"
+#include "game/characters/registry/characters_storage.h"
+#include "game/hud/cameras/camera_settings.h"
+#include "game/hud/cameras/camera_switcher_builder.h"
+#include "game/hud/input/input_builder.h"
+#include "game/hud/input/input_controller.h"
+#include "game/hud/layout/ui_layout.h"
+#include "game/inventory/armor/armor_controller.h"
+#include "game/modes/audio/audio_controller_builder.h"
+#include "game/modes/builders/battle_results_builder.h"
+#include "game/modes/builders/disconnect_event_builder.h"
+#include "game/modes/builders/kills_and_deaths_saver.h"
+#include "game/modes/builders/weapon_selector_builder.h"
+#include "game/modes/results/battle_results.h"
+#include "game/modes/results/results_person.h"
+#include "game/modes/round/game_round.h"
+#include "game/modes/round/landing_area_round.h"
+#include "game/modes/states/game_mode_state.h"
+#include "liveops/analytics/analytics_events.h"
+#include "services/network/events/event_system.h"
+#include "services/network/objects/object_event_provider.h"
+#include "services/network/properties/network_properties.h"
+#include "services/plugins/localization/translator.h"
+
+namespace ringfall::core {
+
+using namespace game;
+
+void GameInfrastructure::Dispose() {
+  if (std::exchange(_isDisposed, true)) {
+    return;
+  }
+  KestrelEventMediator->OnUpdate.Clear();
+  InfrastructureTemplate::Dispose();
+  DisposeCharacters();
+  DisposeRules();
+  DisposeInterface();
+  DisposeRunLongListeners();
+  if (_currentGameModeState) {
+    _currentGameModeState->Dispose();
+  }
+}
+
+// The disconnect rules go first, or they would answer the player's going with a camera flight.
+void GameInfrastructure::DisposeCharacters() {
+  DisposeBound<IDisconnectEventBuilder, ICameraControllerSwitcher, IBattleResultsPerson>();
+  DisposeBound<ICharactersStorage, ICharacterEvents, IArmorController>();
+}
+
+void GameInfrastructure::DisposeRules() {
+  DisposeBound<IGameRoundController, IGameRoundLandingAreaController>();
+  DisposeBound<IBattleResultsController, IBattleResultsBuilder, IPlayerKillsAndDeathsSaver>();
+}
+
+void GameInfrastructure::DisposeInterface() {
+  DisposeBound<IInputController, IInputBuilder, IUiLayoutDataProviderBuilder>();
+  DisposeBound<IWeaponSelector, IWeaponSelectorBuilder>();
+  DisposeBound<ICameraControllerSwitcherBuilder, ICameraSettings>();
+  DisposeBound<IAudioController, IAudioControllerBuilder>();
+}
+
+// These services stay usable, and only forget this match.
+void GameInfrastructure::DisposeRunLongListeners() {
+  DisposeBound<services::INetworkObjectEventProvider, services::INetworkEventSystem,
+               services::INetworkProperties, liveops::IAnalyticsEvents, services::ITranslator>();
+  _sharedContainer->Dispose();
+}
+
+}  // namespace ringfall::core

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "kestrel/scene/component.h"
+
+namespace ringfall::game {
+class BattleResultsPersonView;
+class BattleResultsView;
+class GameRoundLandingAreaView;
+class GameRoundView;
+class GameSceneLogicView;
+class HudControllerView;
+class InputControllerView;
+class SpawnPointProviderAirplaneView;
+class SpawnPointProviderBarrelsView;
+class SpawnPointProviderDropItemView;
+class SpawnPointProviderLandingAreaView;
+class SpawnPointProviderPlayerView;
+class SpawnPointProviderWalkingCameraView;
+}  // namespace ringfall::game
+
+namespace ringfall::core {
+
+class MessageBoxControllerView;
+class ScreenFadeView;
+
+// The views and places of a match's scene: `Game` or `Polygon`.
+struct GameSoloBehaviorStorage final : Component {
+  // Controls.
+  Handle<game::InputControllerView> InputControllerView;
+  Handle<game::HudControllerView> HudControllerView;
+  Handle<SceneObject> WeaponSelectorParent;
+
+  // What the HUD tells of the battle.
+  Handle<game::GameRoundView> GameRoundTimerView;
+  Handle<game::GameRoundLandingAreaView> GameRoundLandingAreaTimerView;
+
+  // Places.
+  Handle<game::SpawnPointProviderPlayerView> SpawnPointProviderPlayerView;
+  Handle<game::SpawnPointProviderLandingAreaView> SpawnPointProviderLandingAreaView;
+  Handle<game::SpawnPointProviderDropItemView> SpawnPointProviderDropItemView;
+  Handle<game::SpawnPointProviderAirplaneView> SpawnPointProviderAirplaneView;
+  Handle<game::SpawnPointProviderWalkingCameraView> SpawnPointProviderWalkingCameraView;
+  Handle<game::SpawnPointProviderBarrelsView> SpawnPointProviderBarrelsView;
+  Handle<SceneObject> MapPointNorthEast;
+  Handle<SceneObject> MapPointSouthWest;
+
+  // The end of the match.
+  Handle<game::GameSceneLogicView> GameSceneLogicView;
+  Handle<game::BattleResultsView> BattleResultsView;
+  Handle<game::BattleResultsPersonView> BattleResultsPersonView;
+
+  // Overlays.
+  Handle<core::MessageBoxControllerView> MessageBoxControllerView;
+  Handle<core::ScreenFadeView> ScreenFadeView;
+};
+
+}  // namespace ringfall::core

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kestrel/support/container.h"
+#include "kestrel/support/disposable.h"
+
+namespace ringfall::game {
+
+class IPlayer;
+
+// What happens when the connection is lost, and when the local player's character goes away.
+class IDisconnectEventBuilder : public virtual IDisposable {
+ public:
+  virtual void Build(std::shared_ptr<IPlayer> player) = 0;
+  // Stops the match. Unless the results are open, a message then leads to `Login`.
+  virtual void Disconnect() = 0;
+};
+
+class DisconnectEventBuilder final : public IDisconnectEventBuilder, public Listener {
+ public:
+  using Inject = Needs<Container>;
+  explicit DisconnectEventBuilder(Handle<Container> container) : _container(std::move(container)) {}
+
+  void Build(std::shared_ptr<IPlayer> player) override;
+  void Disconnect() override;
+  void Dispose() override;
+
+ private:
+  template <class Interface>
+  std::shared_ptr<Interface> Get() const {
+    return _container->Resolve<Interface>();
+  }
+
+  void ReportLostBattle();
+  void StopMatch();
+  void ShowMessage();
+  void HandInputToWindows();
+  void OnPlayerDispose();
+  void FadeOut();
+
+  Handle<Container> _container;
+  std::shared_ptr<IPlayer> _player;
+};
+
+}  // namespace ringfall::game

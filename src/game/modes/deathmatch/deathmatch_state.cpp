@@ -1,0 +1,151 @@
+#include "game/modes/deathmatch/deathmatch_state.h"
+
+#include "core/message_box/message_box.h"
+#include "core/profile/shared_data.h"
+#include "core/wallet/currency_storage.h"
+#include "game/characters/avatar/avatars_container.h"
+#include "game/characters/model/character_model.h"
+#include "game/characters/movement/avatar_controller.h"
+#include "game/characters/player/player.h"
+#include "game/characters/player/player_spawner.h"
+#include "game/characters/weapons/weapons_container.h"
+#include "game/hud/input/input_controller.h"
+#include "game/hud/input/match_input_builders.h"
+#include "game/hud/switchboard/hud_controller.h"
+#include "game/inventory/aiming/aim_behavior.h"
+#include "game/inventory/weapons/weapon.h"
+#include "game/modes/builders/walking_camera_builder.h"
+#include "game/modes/calculators/rank_calculator.h"
+#include "game/modes/calculators/reward_calculator.h"
+#include "game/modes/deathmatch/start_items.h"
+#include "game/modes/exit/game_scene_logic.h"
+#include "game/modes/game_window_type.h"
+#include "game/modes/results/battle_results.h"
+#include "game/modes/results/results_person.h"
+#include "game/modes/round/game_round.h"
+#include "game/modes/spawn_points/spawn_point_provider.h"
+#include "game/modes/states/player_death.h"
+#include "liveops/analytics/analytics_events.h"
+#include "liveops/analytics/battle_finish.h"
+#include "services/network/connection/connector.h"
+#include "services/network/connection/disconnect_observer.h"
+
+namespace ringfall::game {
+namespace {
+
+using liveops::EStageGameType;
+using liveops::IAnalyticsEvents;
+
+// Metres from every character.
+constexpr float kSpawnClearance = 10;
+
+}  // namespace
+
+void GameModeStateDeathmatch::Initialize(std::shared_ptr<IPlayer> localPlayer) {
+  _localPlayer = std::move(localPlayer);
+  BindServices();
+  PrepareResults();
+  Get<IAnalyticsEvents>()->AnalyticsBattleFinishController().SetGameStage(EStageGameType::Game);
+  Get<IGameStartItems>()->Award(*_localPlayer);
+  StartRound();
+  Get<IWalkingCameraBuilder>()->Build(
+      _localPlayer, Get<ISpawnPointProviderPlayer>()->GetRandomFreeSpawnPoint(kSpawnClearance),
+      nullptr);
+  _localPlayer->Model()->OnDie.Add(this, &GameModeStateDeathmatch::PlayerModelOnDie);
+}
+
+void GameModeStateDeathmatch::CustomUpdate(float) {}
+
+void GameModeStateDeathmatch::Dispose() {
+  _localPlayer->Model()->OnDie.RemoveAll(this);
+  Get<IBattleResultsController>()->OnClose.RemoveAll(this);
+}
+
+void GameModeStateDeathmatch::BindServices() {
+  _container->Bind<IInputBuilder, GameInputBuilder>();
+  _container->Bind<IGameStartItems, DeathmatchStartItems>();
+  _container->Bind<IRankCalculator, RankCalculatorDeathmatch>();
+  _container->Bind<IRewardCalculator, RewardCalculatorDeathmatch>();
+}
+
+void GameModeStateDeathmatch::PrepareResults() {
+  Get<IRewardCalculator>()->Initialize(_localPlayer);
+  Get<IBattleResultsController>()->Initialize(_localPlayer);
+  Get<IBattleResultsPerson>()->Initialize(_localPlayer);
+}
+
+void GameModeStateDeathmatch::StartRound() {
+  const auto round = Get<IGameRoundController>();
+  round->AddOnComplete({this, &GameModeStateDeathmatch::OnTimeUp});
+  round->Initialize(EGameMode::Deathmatch);
+  round->SetTimeAnimationLevels({TimeAnimationLevelOne, TimeAnimationLevelTwo});
+  round->SetTimeSoundsLevels({TimeAnimationLevelOne, TimeAnimationLevelTwo});
+}
+
+void GameModeStateDeathmatch::PlayerModelOnDie(EHitType hitType, EDamageType damageType,
+                                               EWeaponType weaponType, int damageOwnerId,
+                                               int weaponId, const std::vector<int>& assists) {
+  Get<IGameWindowFsm>()->Advance(EGameWindowType::NothingWindow);
+  _localPlayer->Die();
+  SendPlayerDie(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
+  TakePlayerOutOfPlay();
+}
+
+void GameModeStateDeathmatch::TakePlayerOutOfPlay() {
+  Get<IHudController>()->DeactivateHudRoot();
+  Get<IInputController>()->SetInputLockState(true);
+  const auto avatar = _localPlayer->AvatarsContainer()->AvatarController();
+  avatar->SetVisible(false);
+  avatar->SetCollisionState(false);
+  _localPlayer->WeaponsContainer()->SetWeaponsVisibleState(false);
+}
+
+void GameModeStateDeathmatch::OnFinishKillCamera() {
+  if (!Get<IGameRoundController>()->RoundInProgress()) {
+    return;
+  }
+  Get<IPlayerSpawnerBehavior>()->SpawnPlayer(
+      _localPlayer, Get<ISpawnPointProviderPlayer>()->GetRandomFreeSpawnPoint(kSpawnClearance),
+      true);
+  if (const auto weapon = _localPlayer->WeaponsContainer()->CurrentWeapon()) {
+    weapon->AimBehavior()->StopAim();
+  }
+  Get<IInputController>()->SetInputLockState(false);
+  Get<IHudController>()->ActivateHudRoot();
+}
+
+void GameModeStateDeathmatch::OnTimeUp() {
+  const auto analytics = Get<IAnalyticsEvents>();
+  analytics->AnalyticsBattleFinishController().SetGameStage(EStageGameType::GameFinish);
+  analytics->UnbindGameEvents();
+  Get<IBattleResultsController>()->SetRank(Get<IRankCalculator>()->CalculateRank());
+  CalculateAndSetReward();
+  ShowResults();
+}
+
+void GameModeStateDeathmatch::CalculateAndSetReward() {
+  const int reward = Get<IRewardCalculator>()->CalculateReward();
+  Get<core::IWallet>()->AddCurrency(core::ECurrencyType::Soft, reward);
+  Get<IBattleResultsController>()->SetReward(reward);
+}
+
+void GameModeStateDeathmatch::ShowResults() {
+  Get<IHudController>()->DeactivateHudRoot();
+  Get<services::INetworkDiconnectObserver>()->SetDisconnectByPingEnable(false);
+  Get<IBattleResultsController>()->OnClose.Add(
+      this, &GameModeStateDeathmatch::BattleResultsControllerOnClose);
+  Get<core::IMessageBox>()->Close();
+  Get<IGameWindowFsm>()->Advance(EGameWindowType::BattleResultsWindow);
+  Get<services::INetworkConnector>()->Disconnect();
+  Get<IBattleResultsPerson>()->Show();
+}
+
+void GameModeStateDeathmatch::BattleResultsControllerOnClose() {
+  Get<IBattleResultsPerson>()->Close();
+  const auto profile = Get<core::SharedData>();
+  profile->GamesCount = SaturateToInt(std::int64_t{profile->GamesCount} + 1);
+  profile->Save();
+  Get<IGameSceneLogic>()->ExitGame();
+}
+
+}  // namespace ringfall::game
