@@ -8,7 +8,7 @@ namespace ringfall::game {
 
 KESTREL_ENUM(EAirplaneControllerLogicUnit, SetPosition, SetForward, SetAudioSource,
              ReturnAudioSource, JumpAreaChanged, GetCameraParent, GetJumpPoint,
-             SetCameraParentFromView, SetJumpPointFromView, OnReturnAudioSource);
+             SetCameraParentFromView, SetJumpPointFromView, DestroyAirplane, OnReturnAudioSource);
 
 // Survival's airplane. Every client flies its own along the room's route.
 class IAirplaneController : public core::ILogic<EAirplaneControllerLogicUnit>,
