@@ -5,6 +5,7 @@
 #include "game/inventory/animator/shot_flash.h"
 #include "game/inventory/animator/weapon_animator_view.h"
 #include "game/inventory/animator/weapon_points.h"
+#include "game/inventory/bullets/bullet.h"
 #include "game/inventory/items/item_table.h"
 #include "game/inventory/weapons/weapon_data.h"
 #include "game/loot/hub_weapons/weapon_seeker.h"
@@ -80,8 +81,14 @@ void AddFirearmParts(SceneObject& root, const ModelInstance& model) {
   flash.Particles = {model.Node("Muzzle").Add<ParticleSystem>(smoke)};
   flash.ShotFlashSetState(false);
 
-  root.SetTag(game::kWeaponTag);
-  root.Add<BoxCollider>(kStandTargetSize, kStandTargetCenter).SetEnabled(false);
+}
+
+// What the sight line meets while the model lies on a stand. Shots and the camera pass through it.
+void AddStandTarget(SceneObject& root) {
+  SceneObject& target = root.AddChild("StandTarget");
+  target.SetTag(game::kWeaponTag);
+  target.SetLayer(LayerNamed(game::kInvisibleObstacleLayer));
+  target.Add<BoxCollider>(kStandTargetSize, kStandTargetCenter).SetEnabled(false);
 }
 
 void BuildWeapon(SceneObject& root, const game::WeaponData& weapon) {
@@ -94,6 +101,7 @@ void BuildWeapon(SceneObject& root, const game::WeaponData& weapon) {
   points.GetHands().SetActive(false);
   if (weapon.WeaponType != game::EWeaponType::Default) {
     AddFirearmParts(root, model);
+    AddStandTarget(root);
   }
 }
 

@@ -18,7 +18,7 @@ void SetOnStand(SceneObject& model, bool isOnStand) {
     view->WeaponAnimator->SetEnabled(!isOnStand);
     view->WeaponAnimator->Rebind();
   }
-  if (auto* collider = model.Get<Collider>()) {
+  if (auto* collider = model.GetInChildren<Collider>(true)) {
     collider->SetEnabled(isOnStand);
   }
   model.SetLayer(LayerNamed(isOnStand ? WeaponObjectsManager::DefaultLayerName

@@ -8,7 +8,7 @@ namespace ringfall::game {
 
 class ICameraControllerSwitcher;
 
-// Of the object that carries a weapon model's collider.
+// Of the child of a weapon model that carries its collider.
 inline constexpr char kWeaponTag[] = "Weapon";
 
 KESTREL_ENUM(EWeaponSeekerLogicUnit, SetViewportValues, SetRayDistance, SetCurrentWeaponObject);

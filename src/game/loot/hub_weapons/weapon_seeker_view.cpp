@@ -28,7 +28,7 @@ Handle<SceneObject> WeaponSeekerView::WeaponInSight() const {
     return nullptr;
   }
   const auto hit = Physics::Raycast(camera->ViewportToRay(_viewportValues), _rayDistance);
-  return hit && hit->Object().Tag() == kWeaponTag ? &hit->Object() : nullptr;
+  return hit && hit->Object().Tag() == kWeaponTag ? hit->Object().Parent() : nullptr;
 }
 
 }  // namespace ringfall::game
