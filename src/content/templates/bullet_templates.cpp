@@ -36,7 +36,7 @@ void AddPool(const std::string& name, int size, Template::Builder build) {
 template <class Bullet>
 Bullet& BuildProjectile(SceneObject& root, const Calibre& calibre) {
   root.SetTag(game::kBulletTag);
-  AddModel(root, std::string("Models/Bullets/") + calibre.Key);
+  AddModel(root.AddChild("Look"), std::string("Models/Bullets/") + calibre.Key);
   root.Add<core::DespawnByTimeComponent>();
   auto& body = root.Add<PhysicsBody>();
   body.SetProjectile();
@@ -47,6 +47,12 @@ Bullet& BuildProjectile(SceneObject& root, const Calibre& calibre) {
   bullet.BloodFx = FistsView::BloodFxName;
   bullet.GroundFx = FistsView::GroundFxName;
   return bullet;
+}
+
+void BuildBullet(SceneObject& root, const Calibre& calibre) {
+  auto& bullet = BuildProjectile<game::StandartBullet>(root, calibre);
+  bullet.MoveSpeed = calibre.Speed;
+  bullet.Tracer = root.Child("Look");
 }
 
 void BuildShell(SceneObject& root) {
@@ -70,9 +76,7 @@ SceneObject& BuildEffect(SceneObject& root, const std::string& modelName, float 
 
 void AddBulletPools() {
   for (const Calibre& calibre : kStraightCalibres) {
-    AddPool(calibre.Key, kPoolSize, [&calibre](SceneObject& root) {
-      BuildProjectile<game::StandartBullet>(root, calibre).MoveSpeed = calibre.Speed;
-    });
+    AddPool(calibre.Key, kPoolSize, [&calibre](SceneObject& root) { BuildBullet(root, calibre); });
   }
   AddPool(kShell.Key, 2, BuildShell);
   for (const char* name : {FistsView::BloodFxName, FistsView::GroundFxName}) {

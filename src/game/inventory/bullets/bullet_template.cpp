@@ -11,6 +11,11 @@
 
 namespace ringfall::game {
 
+namespace {
+constexpr float kTracerWidensFrom = 4;  // Metres from the camera.
+constexpr float kMaxTracerScale = 10;
+}  // namespace
+
 Vec3 BulletTemplate::Position() const {
   return Object().Position();
 }
@@ -58,9 +63,19 @@ void BulletTemplate::ShowEffect(const std::string& name, const Contact& contact)
 // The stretch that is made up is swept like any other, so that it skips no wall and no victim.
 void StandartBullet::LaunchBullet(const Vec3& direction, double shotTime) {
   const double delay = std::abs(services::NetworkClient::ServerTime() - shotTime);
+  _startPosition = Position();
   Body().SetVelocity(direction * MoveSpeed);
   Body().MovePosition(Position() +
                       Body().Velocity() * static_cast<float>(std::min<double>(delay, DespawnTime)));
+}
+
+// A bullet crosses metres in a frame: the eye can follow only a long streak that does not dwindle.
+void StandartBullet::LateUpdate(float) {
+  const Camera* camera = Camera::FindMain();
+  const float distance = camera ? Distance(camera->Object().Position(), Position()) : 0;
+  const float width = std::clamp(distance / kTracerWidensFrom, 1.f, kMaxTracerScale);
+  const float length = std::clamp(Distance(_startPosition, Position()), 0.1f, kMaxTracerScale);
+  Tracer->SetLocalScale({width, width, length});
 }
 
 // At a character it is the hit zone that ends the flight.

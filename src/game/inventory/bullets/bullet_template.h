@@ -53,12 +53,17 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
 class StandartBullet final : public BulletTemplate {
  public:
   void OnContact(const Contact& contact) override;
+  void LateUpdate(float deltaTime) override;
 
   // In metres a second.
   float MoveSpeed = 150;
+  // The streak that trails behind it: at most a metre long until it is stretched.
+  Handle<SceneObject> Tracer;
 
  private:
   void LaunchBullet(const Vec3& direction, double shotTime) override;
+
+  Vec3 _startPosition{0};
 };
 
 // A shell: it falls as it flies, and bursts on anything but a character.
