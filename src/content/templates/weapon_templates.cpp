@@ -80,7 +80,6 @@ void AddFirearmParts(SceneObject& root, const ModelInstance& model) {
   flash.Flash = model.Node("Flash");
   flash.Particles = {model.Node("Muzzle").Add<ParticleSystem>(smoke)};
   flash.ShotFlashSetState(false);
-
 }
 
 // What the sight line meets while the model lies on a stand. Shots and the camera pass through it.

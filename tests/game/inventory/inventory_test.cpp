@@ -1,6 +1,7 @@
 #include "game/inventory/aid_kits/aid_kit.h"
 #include "game/inventory/ammo/ammo.h"
 #include "game/inventory/armor/armor.h"
+#include "game/inventory/groups/list_group.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "kestrel/audio/audio_clip.h"
 #include "testing/armory_test.h"
@@ -56,6 +57,17 @@ TEST_F(InventoryTest, SortingPutsTheGreatestFirstAndClosesGaps) {
   slots->Sort([](auto& x, auto& y) { return x.AmmoData()->SortOrder - y.AmmoData()->SortOrder; });
   EXPECT_EQ(slots->GetContainsItems(), (std::vector{high, middle, low}));
   EXPECT_FALSE(slots->GetItem(3));
+}
+
+TEST_F(InventoryTest, AListGroupClosesItsGaps) {
+  InventoryGroup<IAmmo> list(3);
+  for (const char* calibre : {"9mm", "12mm"}) {
+    list.PushItem(Get<IAmmoFactory>()->CreateAmmo(calibre));
+  }
+  list.PopItem(list.GetFirstItem("9mm"));
+  EXPECT_EQ(list.GetInventoryItemByIndex(0)->Name(), "12mm");
+  EXPECT_FALSE(list.GetInventoryItemByIndex(2));
+  EXPECT_THROWS_TEXT(list.GetInventoryItemByIndex(3), "The index exceeds the maximum");
 }
 
 TEST_F(InventoryTest, TheTablesAgreeWithEachOtherAndWithTheAssets) {
