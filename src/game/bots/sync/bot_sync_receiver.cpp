@@ -1,0 +1,191 @@
+#include "game/bots/sync/bot_sync_receiver.h"
+
+#include "game/bots/ai/ai_model.h"
+#include "game/bots/avatar/bot_avatar.h"
+#include "game/bots/avatar/controllers_container.h"
+#include "game/bots/bot.h"
+#include "game/bots/creation/bot_arming.h"
+#include "game/bots/registry/bot_manager.h"
+#include "game/characters/model/character_model.h"
+#include "game/characters/registry/characters_storage.h"
+#include "game/characters/statistics/statistic_container.h"
+#include "game/inventory/weapons/weapon_data_provider.h"
+#include "kestrel/support/log.h"
+#include "services/network/records/record_values.h"
+
+namespace ringfall::game {
+
+using namespace services;
+
+namespace {
+
+// The zero vector stands for no goal.
+std::optional<Vec3> GoalOf(const Vec3& position) { return position == Vec3() ? std::nullopt : std::optional(position); }
+
+void BotSpawnEvent(IBot& bot, const RelaySpawnBotData& spawn) {
+  const auto avatar = bot.ControllersContainer()->AvatarController();
+  avatar->SetNavMeshAgentState(false);
+  avatar->SetPosition(spawn.Position);
+  bot.Spawn();
+  bot.Model()->SetHp(bot.Model()->MaxHp());
+}
+
+void BotDieEvent(IBot& bot, const RelayDieBotData& death) {
+  bot.Model()->RaiseDieEvent(death.HitType, death.WeaponType, death.DamageType, death.KillerId, death.WeaponId, death.AssistsId);
+}
+
+void BotStatisticEvent(IBot& bot, const RelayStatBotData& score) {
+  bot.StatisticContainer()->SetKills(score.Kills);
+  bot.StatisticContainer()->SetDeaths(score.Deaths);
+  bot.StatisticContainer()->SetAssists(score.Assists);
+}
+
+void BotAirdropEvent(IBot& bot, const RelayAirdropBotData& airdrop) {
+  bot.AiModel()->RaiseOnAirdrop(airdrop.StartPosition, airdrop.FinishPosition);
+}
+
+void BotChangeAiMoveState(IBot& bot, const RelayAiMoveBotData& move) {
+  bot.AiModel()->SetCurrentAiMoveState(move.AiState, GoalOf(move.TargetPosition));
+}
+
+void BotChangeShotAvailable(IBot& bot, const RelayBoolBotData& available) {
+  bot.AiModel()->SetShotAvaialble(available.Boolean);
+}
+
+void Follow(IBot& bot, const RelayUpdateBotData& update) {
+  if (update.Hp < 0) {
+    Log::Warning("Warning. Skipped negative hit points of bot {}.", update.Id);
+    return;
+  }
+  bot.Model()->SetHp(update.Hp);
+  const auto avatar = bot.ControllersContainer()->AvatarController();
+  const float distance = Distance(bot.Position(), update.Position);
+  if (distance >= BotSyncReceiver::kTeleportDistance) {
+    avatar->SetPosition(update.Position);
+  } else if (distance >= BotSyncReceiver::kGlideDistance) {
+    avatar->SetIntepolatePosition(update.Position, bot.Model()->MoveSpeed());
+  } else {
+    avatar->SetIntepolatePosition(std::nullopt, 0);
+  }
+}
+
+}  // namespace
+
+BotSyncReceiver::BotSyncReceiver(std::shared_ptr<IBotManager> botManager, std::shared_ptr<ICharactersStorage> charactersStorage,
+                  std::shared_ptr<INetworkEventSystem> networkEventSystem, std::shared_ptr<Rooms> networkRoomDataProvider,
+                  std::shared_ptr<IInventoryItemFactory> inventoryItemFactory, std::shared_ptr<IWeaponDataProvider> weaponDataProvider)
+    : _botManager(std::move(botManager)), _charactersStorage(std::move(charactersStorage)), _networkEventSystem(std::move(networkEventSystem)),
+      _networkRoomDataProvider(std::move(networkRoomDataProvider)), _inventoryItemFactory(std::move(inventoryItemFactory)), _weaponDataProvider(std::move(weaponDataProvider)) {}
+
+template <class Record, class Apply>
+void BotSyncReceiver::HandleRecord(uint8_t code, Apply apply) {
+  _eventHandlers[code] = {this, [this, apply](Content content) {
+    const auto record = ReadRecord<Record>(content);
+    if (const auto bot = record ? _botManager->GetBotById(record->Id) : nullptr) {
+      apply(*bot, *record);
+    }
+  }};
+}
+
+void BotSyncReceiver::BindReceiveEvents() {
+  using Code = ENetworkEvents;
+  using Self = BotSyncReceiver;
+  _networkEventSystem->OnReciveEvent.Add(this, &Self::OnReciveEvent);
+  _eventHandlers[Code::BotList] = {this, &Self::BotListEvent};
+  _eventHandlers[Code::AddBot] = {this, &Self::AddBotEvent};
+  _eventHandlers[Code::RemoveBot] = {this, &Self::RemoveBotEvent};
+  _eventHandlers[Code::BotsData] = {this, &Self::BotsData};
+  HandleRecord<RelaySpawnBotData>(Code::BotSpawn, BotSpawnEvent);
+  HandleRecord<RelayDieBotData>(Code::BotDie, BotDieEvent);
+  HandleRecord<RelayStatBotData>(Code::BotStatistic, BotStatisticEvent);
+  HandleRecord<RelayAirdropBotData>(Code::BotAirdrop, BotAirdropEvent);
+  HandleRecord<RelayAiMoveBotData>(Code::BotChangeMoveAiState, BotChangeAiMoveState);
+  HandleRecord<RelayBoolBotData>(Code::BotChangeShotAvailable, BotChangeShotAvailable);
+  HandleRecord<RelayAiAimBotData>(Code::BotChangeAimAiState, std::bind_front(&Self::BotChangeAiAimState, this));
+  HandleRecord<RelayWeaponBotData>(Code::BotChangeWeapon, std::bind_front(&Self::BotChangeWeaponEvent, this));
+}
+
+void BotSyncReceiver::Dispose() { _networkEventSystem->OnReciveEvent.RemoveAll(this); }
+
+void BotSyncReceiver::OnReciveEvent(uint8_t eventId, Content content, int senderId) {
+  const auto handler = _eventHandlers.find(eventId);
+  if (handler != _eventHandlers.end() && senderId == _networkEventSystem->MasterId()) {
+    handler->second(content);
+  }
+}
+
+void BotSyncReceiver::BotListEvent(Content content) {
+  if (const auto list = ReadRecords<RelayStartBotData>(content)) {
+    for (const RelayStartBotData& state : *list) {
+      if (const auto bot = CreateCopy(state.Id)) {
+        CatchUp(*bot, state);
+      }
+    }
+  }
+}
+
+void BotSyncReceiver::AddBotEvent(Content content) {
+  if (const int* id = content.TryAs<int>()) {
+    CreateCopy(*id);
+  }
+}
+
+void BotSyncReceiver::RemoveBotEvent(Content content) {
+  if (const int* id = content.TryAs<int>()) {
+    _botManager->RemoveBot(*id);
+  }
+}
+
+void BotSyncReceiver::BotsData(Content content) {
+  if (const auto updates = ReadRecords<RelayUpdateBotData>(content)) {
+    for (const RelayUpdateBotData& update : *updates) {
+      if (const auto bot = _botManager->GetBotById(update.Id)) {
+        Follow(*bot, update);
+      }
+    }
+  }
+}
+
+void BotSyncReceiver::BotChangeAiAimState(IBot& bot, const RelayAiAimBotData& aim) {
+  bot.AiModel()->DecideAim(aim.AiState, _charactersStorage->GetCharacterById(aim.TargetCharacterId).get());
+}
+
+// The fists have no ammunition, and no bot carries them.
+void BotSyncReceiver::BotChangeWeaponEvent(IBot& bot, const RelayWeaponBotData& weapon) {
+  const WeaponDataPtr data = _weaponDataProvider->FindWeaponDataById(weapon.WeaponId);
+  if (!data || data->WeaponType == EWeaponType::Default) {
+    Log::Warning("Warning. Skipped weapon {} of bot {}: it is no firearm of the table.", weapon.WeaponId, bot.Id());
+    return;
+  }
+  ArmBot(bot, *_inventoryItemFactory, data->WeaponName, IsDeathmatch() ? kEndlessRounds : 0);
+}
+
+std::shared_ptr<IBot> BotSyncReceiver::CreateCopy(int id) {
+  if (id < IBot::kMinId || id > IBot::kMaxId || _botManager->GetBotById(id)) {
+    return nullptr;
+  }
+  switch (_networkRoomDataProvider->GetGameMode()) {
+    case EGameMode::Deathmatch:
+      return _botManager->CreateSpawnDetmatchBot(id, false);
+    case EGameMode::Survival:
+      return _botManager->CreateSpawnSurvivalBot(id, false);
+    default:
+      return nullptr;
+  }
+}
+
+// Position and hit points come with the next report, and aiming begins with the next decision.
+void BotSyncReceiver::CatchUp(IBot& bot, const RelayStartBotData& state) {
+  if (IsDeathmatch()) {
+    BotChangeWeaponEvent(bot, {state.Id, state.WeaponId});
+  }
+  BotStatisticEvent(bot, {state.Id, state.Kills, state.Deaths, state.Assits});
+  const auto ai = bot.AiModel();
+  ai->SetShotAvaialble(state.ShotAvailable);
+  ai->SetCurrentAiAimState(state.AimAimState, _charactersStorage->GetCharacterById(state.TargetCharacterId).get());
+  ai->SetCurrentAiMoveState(state.AimMoveState, GoalOf(state.TargetPosition));
+}
+
+bool BotSyncReceiver::IsDeathmatch() const { return _networkRoomDataProvider->GetGameMode() == EGameMode::Deathmatch; }
+
+}  // namespace ringfall::game

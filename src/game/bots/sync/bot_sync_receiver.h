@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+
+#include "kestrel/support/container.h"
+#include "services/network/events/event_system.h"
+#include "services/network/game_mode.h"
+#include "services/network/records/bot_records.h"
+#include "services/network/rooms/room_data_provider.h"
+
+namespace ringfall::game {
+
+class IBot;
+class IBotManager;
+class ICharactersStorage;
+class IInventoryItemFactory;
+class IWeaponDataProvider;
+
+// Makes this client's copies follow the master's bots. It ignores what anybody else sends, content
+// of the wrong kind, and bots that it does not know.
+class IBotSyncReceiver : public virtual IDisposable {
+ public:
+  virtual void BindReceiveEvents() = 0;
+};
+
+class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
+ public:
+  // Metres. A copy that is this far from its place glides there, or leaps.
+  static constexpr float kGlideDistance = 1;
+  static constexpr float kTeleportDistance = 5;
+
+  using Rooms = services::INetworkRoomDataProvider<EGameMode>;
+  using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem, Rooms, IInventoryItemFactory, IWeaponDataProvider>;
+  BotSyncReceiver(std::shared_ptr<IBotManager> botManager, std::shared_ptr<ICharactersStorage> charactersStorage,
+                  std::shared_ptr<services::INetworkEventSystem> networkEventSystem, std::shared_ptr<Rooms> networkRoomDataProvider,
+                  std::shared_ptr<IInventoryItemFactory> inventoryItemFactory, std::shared_ptr<IWeaponDataProvider> weaponDataProvider);
+
+  void BindReceiveEvents() override;
+  void Dispose() override;
+
+ private:
+  using Content = const services::NetworkValue&;
+
+  void OnReciveEvent(uint8_t eventId, Content content, int senderId);
+  // Handles the code by applying its Record to the bot that this names.
+  template <class Record, class Apply>
+  void HandleRecord(uint8_t code, Apply apply);
+
+  void BotListEvent(Content content);
+  void AddBotEvent(Content content);
+  void RemoveBotEvent(Content content);
+  void BotsData(Content content);
+  void BotChangeAiAimState(IBot& bot, const services::RelayAiAimBotData& aim);
+  void BotChangeWeaponEvent(IBot& bot, const services::RelayWeaponBotData& weapon);
+
+  // Null when the id is known or is no bot's, and in a mode whose bots are not mirrored.
+  std::shared_ptr<IBot> CreateCopy(int id);
+  void CatchUp(IBot& bot, const services::RelayStartBotData& state);
+  bool IsDeathmatch() const;
+
+  std::shared_ptr<IBotManager> _botManager;
+  std::shared_ptr<ICharactersStorage> _charactersStorage;
+  std::shared_ptr<services::INetworkEventSystem> _networkEventSystem;
+  std::shared_ptr<Rooms> _networkRoomDataProvider;
+  std::shared_ptr<IInventoryItemFactory> _inventoryItemFactory;
+  std::shared_ptr<IWeaponDataProvider> _weaponDataProvider;
+  std::map<uint8_t, Delegate<Content>> _eventHandlers;
+};
+
+}  // namespace ringfall::game

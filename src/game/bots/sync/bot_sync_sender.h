@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/lifecycle/updatable.h"
+#include "kestrel/support/container.h"
+#include "services/network/events/event_system.h"
+
+namespace ringfall::game {
+
+class IBot;
+class IBotManager;
+class ICharacter;
+class ICharactersStorage;
+
+// Tells the room what the master's bots do, and takes the bots over when this client becomes the
+// master. It runs on every client, and sends only on the master.
+class IBotSyncSender : public core::IUpdatable, public virtual IDisposable {
+ public:
+  // Before any bot exists, and before the mode listens for a change of master.
+  virtual void BindSendEvents() = 0;
+};
+
+class BotSyncSender final : public IBotSyncSender, public Listener {
+ public:
+  // Seconds from one report of positions and hit points to the next.
+  static constexpr float SyncBotDataDelay = 0.15f;
+
+  using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem>;
+  BotSyncSender(std::shared_ptr<IBotManager> botManager, std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<services::INetworkEventSystem> networkEventSystem);
+
+  void BindSendEvents() override;
+  void CustomUpdate(float deltaTime) override;
+  void Dispose() override;
+
+ private:
+  void OnPlayerConnected();
+  void OnChangeMaster();
+  void OnAddCharacter(const std::shared_ptr<ICharacter>& character);
+  void OnRemoveCharacter(const std::shared_ptr<ICharacter>& character);
+  void ReportLife(const Handle<IBot>& bot);
+  void ReportDecisions(const Handle<IBot>& bot);
+  void SendWeapon(const IBot& bot);
+  void SendBotsData();
+  bool HasBotsToReport() const;
+  void Send(uint8_t code, services::NetworkValue content, services::ETargetGroup to = services::ETargetGroup::Others);
+  // Sends only for a local bot.
+  template <class Record>
+  void Report(const Handle<IBot>& bot, uint8_t code, const Record& record, services::ETargetGroup to = services::ETargetGroup::Others);
+
+  std::shared_ptr<IBotManager> _botManager;
+  std::shared_ptr<ICharactersStorage> _charactersStorage;
+  std::shared_ptr<services::INetworkEventSystem> _networkEventSystem;
+  float _syncBotDataTimer = 0;
+};
+
+}  // namespace ringfall::game
