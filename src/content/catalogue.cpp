@@ -6,6 +6,7 @@
 #include "content/scenes/login_scene.h"
 #include "content/screens/house_advert.h"
 #include "content/screens/weapon_widgets.h"
+#include "content/templates/bot_templates.h"
 #include "content/templates/player_templates.h"
 #include "content/templates/skin_views.h"
 #include "content/templates/sound_templates.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
   RegisterSoundTemplates();
   RegisterWeaponSelectors();
   RegisterSkinViews();
+  RegisterBotTemplates();
   RegisterPlayerTemplates();
   RegisterHouseAdvert();
 }

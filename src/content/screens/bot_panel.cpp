@@ -27,8 +27,10 @@ game::BotManagerUiView& AddBotPanel(Widget parent) {
   view.RemoveBotButton = AddCountButton(row, "RemoveBot", "−1");
   view.AddBotButton = AddCountButton(row, "AddBot", "+1");
   view.AddTenBotButton = AddCountButton(row, "AddTenBots", "+10");
-  view.RemoveAllBotsButton = AddButton(panel, "RemoveAllBots", Tr("REMOVE_ALL_BOTS"), EButtonStyle::Danger).Width(320);
-  view.ButtonsAreLockedText = AddNote(panel, "ButtonsAreLocked", Tr("BOT_BUTTONS_LOCKED")).Height(28);
+  view.RemoveAllBotsButton =
+      AddButton(panel, "RemoveAllBots", Tr("REMOVE_ALL_BOTS"), EButtonStyle::Danger).Width(320);
+  view.ButtonsAreLockedText =
+      AddNote(panel, "ButtonsAreLocked", Tr("BOT_BUTTONS_LOCKED")).Height(28);
   return view;
 }
 

@@ -30,7 +30,8 @@ void BuildBot(SceneObject& root, const std::string& skinName) {
 void RegisterBotTemplates() {
   for (const std::string& path : Resources::List<Model>("Models/Skins")) {
     const std::string skinName = path.substr(path.rfind('/') + 1);
-    Template::Register(game::kBotTemplateFolder + skinName, [skinName](SceneObject& root) { BuildBot(root, skinName); });
+    Template::Register(game::kBotTemplateFolder + skinName,
+                       [skinName](SceneObject& root) { BuildBot(root, skinName); });
   }
 }
 

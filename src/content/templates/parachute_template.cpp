@@ -24,13 +24,15 @@ void BuildParachute(SceneObject& root) {
   auto& view = root.Add<game::ParachuteControllerView>();
   view.ParachuteElement = canopy;
   view.MeshRenderers = {model.Node("Cloth").Require<MeshRenderer>()};
-  view.Colors = {Rgb(0xF2554D), Rgb(0xFFB627), Rgb(0x4DB4FF), Rgb(0x5FD873), Rgb(0xB77BFF), Rgb(0xFF7FB5)};
+  view.Colors = {Rgb(0xF2554D), Rgb(0xFFB627), Rgb(0x4DB4FF),
+                 Rgb(0x5FD873), Rgb(0xB77BFF), Rgb(0xFF7FB5)};
 }
 
 }  // namespace
 
 void AddParachutePool() {
-  core::PoolsManager::AddPool(std::make_shared<Template>(game::ParachuteFactory::kTemplateName, BuildParachute), kPoolSize);
+  core::PoolsManager::AddPool(
+      std::make_shared<Template>(game::ParachuteFactory::kTemplateName, BuildParachute), kPoolSize);
 }
 
 }  // namespace ringfall::content

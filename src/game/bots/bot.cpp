@@ -18,22 +18,37 @@ Bot::Bot(int id, bool isLocal, std::shared_ptr<ICharacterModel> model,
          std::shared_ptr<IBotControllersContainer> botControllersContainer,
          std::shared_ptr<IWeaponsContainer> weaponsContainer,
          std::shared_ptr<IBotAiModel> botAiModel, std::shared_ptr<IInventory> inventory)
-    : _id(id), _isLocal(isLocal), _model(std::move(model)), _aiModel(std::move(botAiModel)),
-      _statistics(std::make_shared<game::StatisticContainer>()), _inventory(std::move(inventory)),
-      _controllers(std::move(botControllersContainer)), _weapons(std::move(weaponsContainer)) {
+    : _id(id),
+      _isLocal(isLocal),
+      _model(std::move(model)),
+      _aiModel(std::move(botAiModel)),
+      _statistics(std::make_shared<game::StatisticContainer>()),
+      _inventory(std::move(inventory)),
+      _controllers(std::move(botControllersContainer)),
+      _weapons(std::move(weaponsContainer)) {
   _weapons->SetOwner(this);
   _model->OnDie.Add(this, &Bot::Die);
 }
 
-bool Bot::IsInvulnerability() const { return AvatarHittingController()->IsInvulnerability(); }
+bool Bot::IsInvulnerability() const {
+  return AvatarHittingController()->IsInvulnerability();
+}
 
-const std::string& Bot::Nickname() const { return _model->Nickname(); }
+const std::string& Bot::Nickname() const {
+  return _model->Nickname();
+}
 
-Vec3 Bot::Position() const { return _model->Position(); }
+Vec3 Bot::Position() const {
+  return _model->Position();
+}
 
-std::shared_ptr<IAvatarHittingController> Bot::AvatarHittingController() const { return _controllers->AvatarHittingController(); }
+std::shared_ptr<IAvatarHittingController> Bot::AvatarHittingController() const {
+  return _controllers->AvatarHittingController();
+}
 
-std::shared_ptr<IAvatarAnimationController> Bot::AvatarAnimationController() const { return _controllers->AvatarAnimationController(); }
+std::shared_ptr<IAvatarAnimationController> Bot::AvatarAnimationController() const {
+  return _controllers->AvatarAnimationController();
+}
 
 std::shared_ptr<IBot> Bot::Build(Handle<ICharactersStorage> charactersStorage) {
   _charactersStorage = std::move(charactersStorage);

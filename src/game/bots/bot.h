@@ -48,7 +48,9 @@ class Bot final : public IBot, public Listener {
   std::shared_ptr<IWeaponsContainer> WeaponsContainer() const override { return _weapons; }
   std::shared_ptr<IStatisticContainer> StatisticContainer() const override { return _statistics; }
   std::shared_ptr<IInventory> Inventory() const override { return _inventory; }
-  std::shared_ptr<IBotControllersContainer> ControllersContainer() const override { return _controllers; }
+  std::shared_ptr<IBotControllersContainer> ControllersContainer() const override {
+    return _controllers;
+  }
   std::shared_ptr<IAvatarHittingController> AvatarHittingController() const override;
   std::shared_ptr<IAvatarAnimationController> AvatarAnimationController() const override;
   Handle<game::AvatarTransformPoints> AvatarTransformPoints() const override { return _points; }
@@ -62,8 +64,12 @@ class Bot final : public IBot, public Listener {
   void Destroy() override;
   void StartInvulnerability() override { SetInvulnerability(InvulnerabilityTime); }
   void BreakInvulnerability() override { SetInvulnerability(0); }
-  void SetAvatarTransformPoints(Handle<game::AvatarTransformPoints> points) override { _points = std::move(points); }
-  void SetCameraControllerType(ECameraControllerType type) override { _cameraControllerType = type; }
+  void SetAvatarTransformPoints(Handle<game::AvatarTransformPoints> points) override {
+    _points = std::move(points);
+  }
+  void SetCameraControllerType(ECameraControllerType type) override {
+    _cameraControllerType = type;
+  }
   void Dispose() override;
 
  private:

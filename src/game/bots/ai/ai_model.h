@@ -7,8 +7,8 @@
 
 namespace ringfall::game {
 
-// Travels as a number in bot records. Nothing belongs to both of a bot's machines, the next three to
-// moving, and the last two to aiming.
+// Travels as a number in bot records. Nothing belongs to both of a bot's machines, the next three
+// to moving, and the last two to aiming.
 KESTREL_ENUM(EBotAiState, Nothing, Stopping, Moving, FindWeapon, FindsTarget, AttacksTarget);
 
 // What a bot's AI has decided. Raise announces a decision and stores nothing; Set only stores it.
@@ -31,9 +31,15 @@ class IBotAiModel : public virtual IDisposable {
   // Raises its event on a change.
   virtual void SetShotAvaialble(bool available) = 0;
 
-  void RaiseCurrentAiMoveState(EBotAiState botAiState, std::optional<Vec3> position) { OnChangeMoveAiState(botAiState, position); }
-  void RaiseCurrentAiAimState(EBotAiState botAiState, ICharacter* character) { OnChangeAimAiState(botAiState, character); }
-  void RaiseOnAirdrop(const Vec3& positionStart, const Vec3& positionFinish) { OnAirdrop(positionStart, positionFinish); }
+  void RaiseCurrentAiMoveState(EBotAiState botAiState, std::optional<Vec3> position) {
+    OnChangeMoveAiState(botAiState, position);
+  }
+  void RaiseCurrentAiAimState(EBotAiState botAiState, ICharacter* character) {
+    OnChangeAimAiState(botAiState, character);
+  }
+  void RaiseOnAirdrop(const Vec3& positionStart, const Vec3& positionFinish) {
+    OnAirdrop(positionStart, positionFinish);
+  }
   // A decision to aim is announced and stored at once.
   void DecideAim(EBotAiState botAiState, ICharacter* character) {
     RaiseCurrentAiAimState(botAiState, character);
@@ -49,7 +55,8 @@ class IBotAiModel : public virtual IDisposable {
 
 class BotAiModel final : public IBotAiModel {
  public:
-  BotAiModel(EBotAiState moveState, EBotAiState aimState) : _moveState(moveState), _aimState(aimState) {}
+  BotAiModel(EBotAiState moveState, EBotAiState aimState)
+      : _moveState(moveState), _aimState(aimState) {}
 
   ICharacter* TargetCharacter() const override { return _targetCharacter.Get(); }
   const std::optional<Vec3>& TargetPosition() const override { return _targetPosition; }

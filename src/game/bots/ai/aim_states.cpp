@@ -16,14 +16,20 @@ namespace {
 // From the feet to the eyes.
 const Vec3 UpOffset{0, 1.6f, 0};
 
-bool IsAlive(const ICharacter* character) { return character != nullptr && character->Model()->IsLive(); }
+bool IsAlive(const ICharacter* character) {
+  return character != nullptr && character->Model()->IsLive();
+}
 
 }  // namespace
 
-BotAiFindTargetState::BotAiFindTargetState(Handle<IBot> bot, std::shared_ptr<ICharactersStorage> charactersStorage,
-                       std::shared_ptr<core::IKestrelAPI> kestrelAPI)
-    : _bot(std::move(bot)), _charactersStorage(charactersStorage), _kestrelAPI(std::move(kestrelAPI)),
-      _layerToIgnore(~MaskOf({BotAiAttackTargetState::PlayerLayerName, BotAiAttackTargetState::InvisibleObstacleLayerName})) {}
+BotAiFindTargetState::BotAiFindTargetState(Handle<IBot> bot,
+                                           std::shared_ptr<ICharactersStorage> charactersStorage,
+                                           std::shared_ptr<core::IKestrelAPI> kestrelAPI)
+    : _bot(std::move(bot)),
+      _charactersStorage(charactersStorage),
+      _kestrelAPI(std::move(kestrelAPI)),
+      _layerToIgnore(~MaskOf({BotAiAttackTargetState::PlayerLayerName,
+                              BotAiAttackTargetState::InvisibleObstacleLayerName})) {}
 
 void BotAiFindTargetState::CustomUpdate(float deltaTime) {
   if (!_bot->WeaponsContainer()->HasWeapon()) {
@@ -60,16 +66,20 @@ ICharacter* BotAiFindTargetState::NearestInSight() const {
   }
   std::ranges::stable_sort(inReach, {}, &std::pair<float, ICharacter*>::first);
   for (const auto& [distance, character] : inReach) {
-    if (!_kestrelAPI->PhysicsLinecast(position + UpOffset, character->Position() + UpOffset, _layerToIgnore)) {
+    if (!_kestrelAPI->PhysicsLinecast(position + UpOffset, character->Position() + UpOffset,
+                                      _layerToIgnore)) {
       return character;
     }
   }
   return nullptr;
 }
 
-BotAiAttackTargetState::BotAiAttackTargetState(Handle<IBot> bot, std::shared_ptr<core::IKestrelAPI> kestrelAPI)
-    : _bot(std::move(bot)), _kestrelAPI(std::move(kestrelAPI)),
-      _layerToIgnore(~MaskOf({PlayerLayerName, InvisibleObstacleLayerName, IgnoreRaycastLayerName})) {}
+BotAiAttackTargetState::BotAiAttackTargetState(Handle<IBot> bot,
+                                               std::shared_ptr<core::IKestrelAPI> kestrelAPI)
+    : _bot(std::move(bot)),
+      _kestrelAPI(std::move(kestrelAPI)),
+      _layerToIgnore(
+          ~MaskOf({PlayerLayerName, InvisibleObstacleLayerName, IgnoreRaycastLayerName})) {}
 
 void BotAiAttackTargetState::CustomUpdate(float deltaTime) {
   const ICharacter* target = _bot->AiModel()->TargetCharacter();
@@ -81,7 +91,8 @@ void BotAiAttackTargetState::CustomUpdate(float deltaTime) {
 }
 
 void BotAiAttackTargetState::WatchLineOfFire(const ICharacter& target, float deltaTime) {
-  const bool isBlocked = _kestrelAPI->PhysicsLinecast(_bot->Position() + UpOffset, target.Position() + UpOffset, _layerToIgnore);
+  const bool isBlocked = _kestrelAPI->PhysicsLinecast(_bot->Position() + UpOffset,
+                                                      target.Position() + UpOffset, _layerToIgnore);
   _bot->AiModel()->SetShotAvaialble(!isBlocked);
   if (!isBlocked) {
     _resetTargetTimer.reset();

@@ -13,7 +13,8 @@
 
 namespace ringfall::game {
 
-BotAiLogicExecutor::BotAiLogicExecutor(Handle<IBot> bot) : _bot(std::move(bot)), _aiModel(_bot->AiModel()) {
+BotAiLogicExecutor::BotAiLogicExecutor(Handle<IBot> bot)
+    : _bot(std::move(bot)), _aiModel(_bot->AiModel()) {
   _aiModel->OnChangeAimAiState.Add(this, &BotAiLogicExecutor::OnChangeAimAiState);
   _aiModel->OnChangeMoveAiState.Add(this, &BotAiLogicExecutor::OnChangeMoveAiState);
   _aiModel->OnAirdrop.Add(this, &BotAiLogicExecutor::OnAirdrop);
@@ -31,14 +32,18 @@ void BotAiLogicExecutor::CustomUpdate(float deltaTime) {
   }
 }
 
-void BotAiLogicExecutor::Dispose() { _aiModel->OnAirdrop.RemoveAll(this); }
+void BotAiLogicExecutor::Dispose() {
+  _aiModel->OnAirdrop.RemoveAll(this);
+}
 
 std::shared_ptr<IBotAvatarController> BotAiLogicExecutor::Avatar() const {
   return _bot->ControllersContainer()->AvatarController();
 }
 
 void BotAiLogicExecutor::OnChangeAimAiState(EBotAiState, ICharacter* targetCharacter) {
-  _lockTarget = targetCharacter ? std::make_shared<LockTarget>(_bot, targetCharacter, _aiModel->TargetDipersion()) : nullptr;
+  _lockTarget = targetCharacter ? std::make_shared<LockTarget>(_bot, targetCharacter,
+                                                               _aiModel->TargetDipersion())
+                                : nullptr;
 }
 
 void BotAiLogicExecutor::OnChangeMoveAiState(EBotAiState, std::optional<Vec3> targetPosition) {
@@ -71,7 +76,8 @@ void BotAiLogicExecutor::OnAirdrop(const Vec3& positionStart, const Vec3&) {
   Avatar()->SetPosition(positionStart);
   _bot->Spawn();
   Avatar()->SetNavMeshAgentState(false);
-  _bot->AvatarHittingController()->OnTouchGround.AddOnce({this, &BotAiLogicExecutor::OnTouchGround});
+  _bot->AvatarHittingController()->OnTouchGround.AddOnce(
+      {this, &BotAiLogicExecutor::OnTouchGround});
 }
 
 void BotAiLogicExecutor::OnTouchGround() {

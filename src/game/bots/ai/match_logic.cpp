@@ -7,20 +7,28 @@ namespace ringfall::game {
 
 using enum EBotAiState;
 
-AbstractBotAiLogic::AbstractBotAiLogic(Handle<IBot> bot, std::shared_ptr<ICharactersStorage> charactersStorage,
-                     const ISpawnPointProvider& goals, std::shared_ptr<core::IKestrelAPI> kestrelAPI,
-                     EBotAiState firstMoveState, EBotAiState firstAimState)
-    : _bot(std::move(bot)), _aiModel(_bot->AiModel()),
+AbstractBotAiLogic::AbstractBotAiLogic(Handle<IBot> bot,
+                                       std::shared_ptr<ICharactersStorage> charactersStorage,
+                                       const ISpawnPointProvider& goals,
+                                       std::shared_ptr<core::IKestrelAPI> kestrelAPI,
+                                       EBotAiState firstMoveState, EBotAiState firstAimState)
+    : _bot(std::move(bot)),
+      _aiModel(_bot->AiModel()),
       _findMoveTargetBehavior(std::make_shared<BotFindMoveTargetBehavior>(goals)),
       _moveState(std::make_unique<BotAiMoveState>(_bot, _findMoveTargetBehavior)),
-      _moveFsm(firstMoveState), _aimFsm(firstAimState), _stopState(_bot, _findMoveTargetBehavior),
-      _findTargetState(_bot, std::move(charactersStorage), kestrelAPI), _attackTargetState(_bot, kestrelAPI) {
+      _moveFsm(firstMoveState),
+      _aimFsm(firstAimState),
+      _stopState(_bot, _findMoveTargetBehavior),
+      _findTargetState(_bot, std::move(charactersStorage), kestrelAPI),
+      _attackTargetState(_bot, kestrelAPI) {
   _moveFsm.AddState(Nothing, nullptr);
   _moveFsm.AddState(Moving, {this, [this](float time) { _moveState->CustomUpdate(time); }});
   _moveFsm.AddState(Stopping, {this, [this](float time) { _stopState.CustomUpdate(time); }});
   _aimFsm.AddState(Nothing, nullptr);
-  _aimFsm.AddState(FindsTarget, {this, [this](float time) { _findTargetState.CustomUpdate(time); }});
-  _aimFsm.AddState(AttacksTarget, {this, [this](float time) { _attackTargetState.CustomUpdate(time); }});
+  _aimFsm.AddState(FindsTarget,
+                   {this, [this](float time) { _findTargetState.CustomUpdate(time); }});
+  _aimFsm.AddState(AttacksTarget,
+                   {this, [this](float time) { _attackTargetState.CustomUpdate(time); }});
 
   _bot->OnDie.Add(this, &AbstractBotAiLogic::Halt);
   _bot->OnChangeLocal.Add(this, &AbstractBotAiLogic::ResumeAttack);

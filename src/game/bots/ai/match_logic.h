@@ -16,8 +16,9 @@ class AbstractBotAiLogic : public IBotAiLogic, public Listener {
 
  protected:
   AbstractBotAiLogic(Handle<IBot> bot, std::shared_ptr<ICharactersStorage> charactersStorage,
-                     const ISpawnPointProvider& goals, std::shared_ptr<core::IKestrelAPI> kestrelAPI,
-                     EBotAiState firstMoveState, EBotAiState firstAimState);
+                     const ISpawnPointProvider& goals,
+                     std::shared_ptr<core::IKestrelAPI> kestrelAPI, EBotAiState firstMoveState,
+                     EBotAiState firstAimState);
 
   // Idles both machines of a local bot.
   void Halt();

@@ -20,13 +20,15 @@ bool SetOff(const IBot& bot, const IBotFindMoveTargetBehavior& goals) {
 
 }  // namespace
 
-BotFindMoveTargetBehavior::BotFindMoveTargetBehavior(const ISpawnPointProvider& spawnPointProvider) {
+BotFindMoveTargetBehavior::BotFindMoveTargetBehavior(
+    const ISpawnPointProvider& spawnPointProvider) {
   for (const core::SpawnPointInfo& point : spawnPointProvider.GetAllSpawnPoints()) {
     _spawnPoints.push_back(point.Position);
   }
 }
 
-std::optional<Vec3> BotFindMoveTargetBehavior::FindMoveTargetPosition(const IBot& bot, float minDistance) const {
+std::optional<Vec3> BotFindMoveTargetBehavior::FindMoveTargetPosition(const IBot& bot,
+                                                                      float minDistance) const {
   for (std::size_t draw = 0; draw < _spawnPoints.size(); ++draw) {
     const Vec3& point = Random::Current().Pick(_spawnPoints);
     if (Distance(point, bot.Position()) > minDistance) {
@@ -46,7 +48,9 @@ bool BotStopTimer::StopWhenDue(const IBot& bot, float deltaTime) {
   return true;
 }
 
-void BotStopTimer::Restart() { _secondsLeft = Random::Current().Range(MinStopDelay, MaxStopDelay); }
+void BotStopTimer::Restart() {
+  _secondsLeft = Random::Current().Range(MinStopDelay, MaxStopDelay);
+}
 
 void BotAiMoveState::CustomUpdate(float deltaTime) {
   if (_stopTimer.StopWhenDue(*_bot, deltaTime)) {

@@ -12,17 +12,21 @@ constexpr float kMoveDirectionScale = 2;
 }  // namespace
 
 BotAvatarController::BotAvatarController(std::shared_ptr<ICharacterModel> characterModel,
-    std::shared_ptr<core::IAudioController> audioController, std::function<bool()> getIsLocalFunc)
-    : _characterModel(std::move(characterModel)), _audioController(std::move(audioController)),
+                                         std::shared_ptr<core::IAudioController> audioController,
+                                         std::function<bool()> getIsLocalFunc)
+    : _characterModel(std::move(characterModel)),
+      _audioController(std::move(audioController)),
       _getIsLocalFunc(std::move(getIsLocalFunc)) {}
 
 void BotAvatarController::BinderInitialize(core::BinderRef<LogicUnit> binder) {
   using Self = BotAvatarController;
   _binder = binder;
   _binder->AddListenerVector3(LogicUnit::SetPositionFromView, this, &Self::StorePosition);
-  _binder->AddListenerVector3(LogicUnit::SetRotationFromView, _characterModel, &ICharacterModel::SetRotation);
+  _binder->AddListenerVector3(LogicUnit::SetRotationFromView, _characterModel,
+                              &ICharacterModel::SetRotation);
   _binder->AddListenerVector3(LogicUnit::SetVelocityFromView, this, &Self::SetVelocityFromView);
-  _binder->AddListenerVector3(LogicUnit::SetMoveDirectionFromView, this, &Self::SetMoveDirectionFromView);
+  _binder->AddListenerVector3(LogicUnit::SetMoveDirectionFromView, this,
+                              &Self::SetMoveDirectionFromView);
 }
 
 void BotAvatarController::SetPosition(const Vec3& position) {
@@ -66,7 +70,9 @@ void BotAvatarController::SetWalkAudioState(bool state) {
   }
 }
 
-void BotAvatarController::Jump() { _binder->InvokeEvent(LogicUnit::TryJump, JumpForce); }
+void BotAvatarController::Jump() {
+  _binder->InvokeEvent(LogicUnit::TryJump, JumpForce);
+}
 
 void BotAvatarController::SetTargetPosition(const Vec3& position) {
   _binder->InvokeEvent(LogicUnit::SetMoveTargetPosition, position);
@@ -76,7 +82,9 @@ void BotAvatarController::SetIntepolatePosition(const std::optional<Vec3>& posit
   _binder->InvokeEvent(LogicUnit::SetInterpolatePosition, BotGlide{position, speed});
 }
 
-void BotAvatarController::SetMoveState(bool state) { _binder->InvokeEvent(LogicUnit::SetMoveState, state); }
+void BotAvatarController::SetMoveState(bool state) {
+  _binder->InvokeEvent(LogicUnit::SetMoveState, state);
+}
 
 void BotAvatarController::Destroy() {
   if (_audioSourceRun) {
@@ -91,12 +99,14 @@ void BotAvatarController::StorePosition(const Vec3& position) {
 }
 
 void BotAvatarController::SetVelocityFromView(const Vec3& velocity) {
-  SetAudioRun(SquaredLength(Normalized(velocity)) > MinMoveSpeedForRun && _characterModel->IsLive());
+  SetAudioRun(SquaredLength(Normalized(velocity)) > MinMoveSpeedForRun &&
+              _characterModel->IsLive());
   _characterModel->SetVelocity(velocity);
 }
 
 void BotAvatarController::SetMoveDirectionFromView(const Vec3& localVelocity) {
-  _characterModel->SetMoveDirection(Normalized(Vec2(localVelocity.x, localVelocity.z)) * kMoveDirectionScale);
+  _characterModel->SetMoveDirection(Normalized(Vec2(localVelocity.x, localVelocity.z)) *
+                                    kMoveDirectionScale);
 }
 
 void BotAvatarController::SetAudioRun(bool state) {

@@ -42,14 +42,17 @@ void BotAvatarControllerView::BinderInitialize(core::BinderRef<Unit> binder) {
   using Self = BotAvatarControllerView;
   _binder = binder;
   _binder->AddListenerVector3(Unit::SetPosition, this, &Self::SetPosition);
-  _binder->AddListenerVector3(Unit::SetRotation, this, [this](Vec3 angles) { _rigidbody->SetRotation(Euler(angles)); });
+  _binder->AddListenerVector3(Unit::SetRotation, this,
+                              [this](Vec3 angles) { _rigidbody->SetRotation(Euler(angles)); });
   _binder->AddListenerVector3(Unit::SetVelocity, _rigidbody, &PhysicsBody::SetVelocity);
   _binder->AddListenerObject(Unit::SetVisible, this, &Self::SetVisible);
-  _binder->AddListenerObject(Unit::SetFlashing, this, [this](float seconds) { _avatarFlashingAnimation.Play(seconds); });
+  _binder->AddListenerObject(Unit::SetFlashing, this,
+                             [this](float seconds) { _avatarFlashingAnimation.Play(seconds); });
   _binder->AddListenerObject(Unit::SetCollisionState, this, &Self::SetCollisionState);
   _binder->AddListenerObject(Unit::SetNavMeshAgentState, this, &Self::SetNavMeshAgentState);
   _binder->AddListenerVector3(Unit::SetMoveTargetPosition, this, &Self::SetMoveTargetPosition);
-  _binder->AddListenerObject(Unit::SetInterpolatePosition, this, [this](const BotGlide& glide) { _glide = glide; });
+  _binder->AddListenerObject(Unit::SetInterpolatePosition, this,
+                             [this](const BotGlide& glide) { _glide = glide; });
   _binder->AddListenerObject(Unit::SetMoveState, this, &Self::SetMoveState);
   _binder->AddListenerObject(Unit::SetAudioSource, this, &Self::SetAudioSource);
   _binder->AddListenerObject(Unit::TryJump, this, &Self::TryJump);
@@ -62,7 +65,8 @@ void BotAvatarControllerView::Update(float deltaTime) {
     Glide(deltaTime);
   }
   if (_binder && deltaTime > 0) {
-    Report(_navMeshAgent->IsRunning() ? _navMeshAgent->Velocity() : (Object().Position() - prevPosition) / deltaTime);
+    Report(_navMeshAgent->IsRunning() ? _navMeshAgent->Velocity()
+                                      : (Object().Position() - prevPosition) / deltaTime);
   }
   _avatarFlashingAnimation.Update(deltaTime);
 }
@@ -144,7 +148,8 @@ void BotAvatarControllerView::Glide(float deltaTime) {
     _glide = {};
   }
   if (isWalking) {
-    position.y = Physics::GroundBelow(position + kUp * kFootReach, 2 * kFootReach).value_or(position.y);
+    position.y =
+        Physics::GroundBelow(position + kUp * kFootReach, 2 * kFootReach).value_or(position.y);
   }
   Object().SetPosition(position);
 }

@@ -9,13 +9,14 @@ class CapsuleCollider;
 class MeshRenderer;
 class NavAgent;
 class PhysicsBody;
-}
+}  // namespace kestrel
 
 namespace ringfall::game {
 
 // A bot's body: walked by its agent on the master, and glided after it elsewhere. Add it before any
 // weapon, since it takes the skinned meshes that it finds for the body.
-class BotAvatarControllerView final : public core::View<EBotAvatarControllerLogicUnit>, public IAvatarControllerView {
+class BotAvatarControllerView final : public core::View<EBotAvatarControllerLogicUnit>,
+                                      public IAvatarControllerView {
  public:
   void BinderInitialize(core::BinderRef<EBotAvatarControllerLogicUnit> binder) override;
   bool AvatarVisible() const override { return _avatarVisible; }

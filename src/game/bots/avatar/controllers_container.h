@@ -28,14 +28,26 @@ class IBotControllersContainer {
 class BotControllersContainer final : public IBotControllersContainer {
  public:
   std::shared_ptr<IBotAvatarController> AvatarController() const override { return _avatar; }
-  std::shared_ptr<IAvatarHittingController> AvatarHittingController() const override { return _hitting; }
-  std::shared_ptr<IAvatarAnimationController> AvatarAnimationController() const override { return _animation; }
+  std::shared_ptr<IAvatarHittingController> AvatarHittingController() const override {
+    return _hitting;
+  }
+  std::shared_ptr<IAvatarAnimationController> AvatarAnimationController() const override {
+    return _animation;
+  }
   std::shared_ptr<IParachuteController> ParachuteController() const override { return _parachute; }
 
-  void SetBotAvatarController(std::shared_ptr<IBotAvatarController> controller) override { _avatar = std::move(controller); }
-  void SetAvatarHittingController(std::shared_ptr<IAvatarHittingController> controller) override { _hitting = std::move(controller); }
-  void SetAvatarAnimController(std::shared_ptr<IAvatarAnimationController> controller) override { _animation = std::move(controller); }
-  void SetParachuteController(std::shared_ptr<IParachuteController> controller) override { _parachute = std::move(controller); }
+  void SetBotAvatarController(std::shared_ptr<IBotAvatarController> controller) override {
+    _avatar = std::move(controller);
+  }
+  void SetAvatarHittingController(std::shared_ptr<IAvatarHittingController> controller) override {
+    _hitting = std::move(controller);
+  }
+  void SetAvatarAnimController(std::shared_ptr<IAvatarAnimationController> controller) override {
+    _animation = std::move(controller);
+  }
+  void SetParachuteController(std::shared_ptr<IParachuteController> controller) override {
+    _parachute = std::move(controller);
+  }
 
  private:
   std::shared_ptr<IBotAvatarController> _avatar;

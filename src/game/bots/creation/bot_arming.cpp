@@ -10,7 +10,8 @@
 
 namespace ringfall::game {
 
-void ArmBot(IBot& bot, IInventoryItemFactory& items, const std::string& weaponKey, int extraRounds) {
+void ArmBot(IBot& bot, IInventoryItemFactory& items, const std::string& weaponKey,
+            int extraRounds) {
   const auto weapon = items.CreateWeapon(bot, weaponKey);
   const auto ammo = items.CreateAmmo(bot, weapon->WeaponData()->BulletName);
   ammo->Data()->ChangeQuantity(extraRounds);

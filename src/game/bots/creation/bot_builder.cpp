@@ -24,16 +24,25 @@ const std::string& PickById(const std::vector<std::string>& table, const IBot& b
 }
 }  // namespace
 
-BotBuilder::BotBuilder(std::shared_ptr<shop::IShopSkinsDataProvider> skins, std::shared_ptr<IInventoryItemFactory> itemFactory,
-             std::shared_ptr<core::IKestrelEventMediator> eventMediator, std::shared_ptr<ICharactersStorage> charactersStorage,
-             std::shared_ptr<IBotViewsFactory> viewsFactory, std::shared_ptr<IParachuteFactory> parachuteFactory,
-             std::shared_ptr<core::IKestrelResourceProvider> resourceProvider, std::shared_ptr<IWeaponsContainerBuilder> weaponsBuilder)
-    : _itemFactory(std::move(itemFactory)), _eventMediator(std::move(eventMediator)), _charactersStorage(std::move(charactersStorage)),
-      _viewsFactory(std::move(viewsFactory)), _parachuteFactory(std::move(parachuteFactory)), _weaponsBuilder(std::move(weaponsBuilder)) {
+BotBuilder::BotBuilder(std::shared_ptr<shop::IShopSkinsDataProvider> skins,
+                       std::shared_ptr<IInventoryItemFactory> itemFactory,
+                       std::shared_ptr<core::IKestrelEventMediator> eventMediator,
+                       std::shared_ptr<ICharactersStorage> charactersStorage,
+                       std::shared_ptr<IBotViewsFactory> viewsFactory,
+                       std::shared_ptr<IParachuteFactory> parachuteFactory,
+                       std::shared_ptr<core::IKestrelResourceProvider> resourceProvider,
+                       std::shared_ptr<IWeaponsContainerBuilder> weaponsBuilder)
+    : _itemFactory(std::move(itemFactory)),
+      _eventMediator(std::move(eventMediator)),
+      _charactersStorage(std::move(charactersStorage)),
+      _viewsFactory(std::move(viewsFactory)),
+      _parachuteFactory(std::move(parachuteFactory)),
+      _weaponsBuilder(std::move(weaponsBuilder)) {
   for (const auto& skin : skins->GetShopSkinDatas()) {
     _skinNames.push_back(skin->Name);
   }
-  for (const auto& [weaponKey, unused] : core::LoadTable<Json>(*resourceProvider, StartWeaponsAssetPath).Members()) {
+  for (const auto& [weaponKey, unused] :
+       core::LoadTable<Json>(*resourceProvider, StartWeaponsAssetPath).Members()) {
     _startWeapons.push_back(weaponKey);
   }
   if (_skinNames.empty() || _startWeapons.empty()) {
@@ -86,7 +95,8 @@ void BotBuilder::BuildControllersContainer(IBot& bot, SceneObject& botView) {
 
 void BotBuilder::StartUpdates(IBot& bot) {
   using Updatable = Handle<core::IUpdatable>;
-  for (const Updatable& controller : {Updatable(bot.AvatarAnimationController()), Updatable(bot.AvatarHittingController())}) {
+  for (const Updatable& controller :
+       {Updatable(bot.AvatarAnimationController()), Updatable(bot.AvatarHittingController())}) {
     _eventMediator->Register(controller);
     bot.OnDispose.Add(this, [this, controller] { _eventMediator->UnRegister(controller); });
   }

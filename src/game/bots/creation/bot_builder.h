@@ -12,7 +12,7 @@ class SceneObject;
 namespace ringfall::core {
 class IKestrelEventMediator;
 class IKestrelResourceProvider;
-}
+}  // namespace ringfall::core
 
 namespace ringfall::shop {
 class IShopSkinsDataProvider;
@@ -42,12 +42,18 @@ class BotBuilder final : public IBotBuilder, public Listener {
  public:
   static constexpr const char* StartWeaponsAssetPath = "Jsons/DeathmatchStartWeapons";
 
-  using Inject = Needs<shop::IShopSkinsDataProvider, IInventoryItemFactory, core::IKestrelEventMediator, ICharactersStorage, IBotViewsFactory, IParachuteFactory, core::IKestrelResourceProvider, IWeaponsContainerBuilder>;
+  using Inject = Needs<shop::IShopSkinsDataProvider, IInventoryItemFactory,
+                       core::IKestrelEventMediator, ICharactersStorage, IBotViewsFactory,
+                       IParachuteFactory, core::IKestrelResourceProvider, IWeaponsContainerBuilder>;
   // Throws when there is no skin or no start weapon.
-  BotBuilder(std::shared_ptr<shop::IShopSkinsDataProvider> skins, std::shared_ptr<IInventoryItemFactory> itemFactory,
-             std::shared_ptr<core::IKestrelEventMediator> eventMediator, std::shared_ptr<ICharactersStorage> charactersStorage,
-             std::shared_ptr<IBotViewsFactory> viewsFactory, std::shared_ptr<IParachuteFactory> parachuteFactory,
-             std::shared_ptr<core::IKestrelResourceProvider> resourceProvider, std::shared_ptr<IWeaponsContainerBuilder> weaponsBuilder);
+  BotBuilder(std::shared_ptr<shop::IShopSkinsDataProvider> skins,
+             std::shared_ptr<IInventoryItemFactory> itemFactory,
+             std::shared_ptr<core::IKestrelEventMediator> eventMediator,
+             std::shared_ptr<ICharactersStorage> charactersStorage,
+             std::shared_ptr<IBotViewsFactory> viewsFactory,
+             std::shared_ptr<IParachuteFactory> parachuteFactory,
+             std::shared_ptr<core::IKestrelResourceProvider> resourceProvider,
+             std::shared_ptr<IWeaponsContainerBuilder> weaponsBuilder);
 
   void BuildDetmatchBot(IBot& bot, bool isLocal) override;
   void BuildSurvivalBot(IBot& bot) override;

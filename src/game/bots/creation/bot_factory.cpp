@@ -24,13 +24,19 @@ constexpr int kMaxArmor = 100;
 }  // namespace
 
 AbstractBotFactory::AbstractBotFactory(std::shared_ptr<ICharactersStorage> charactersStorage,
-                     std::shared_ptr<core::IKestrelEventMediator> eventMediator,
-                     std::shared_ptr<IBotNamesProvider> botNamesProvider,
-                     std::shared_ptr<IInventoryFactory> inventoryFactory,
-                     std::shared_ptr<IBotsDispersionDataProvider> dispersions,
-                     std::shared_ptr<core::SharedData> sharedData, Handle<Container> container)
-    : _charactersStorage(std::move(charactersStorage)), _eventMediator(std::move(eventMediator)), _botNamesProvider(std::move(botNamesProvider)),
-      _inventoryFactory(std::move(inventoryFactory)), _dispersions(std::move(dispersions)), _sharedData(std::move(sharedData)), _container(std::move(container)) {}
+                                       std::shared_ptr<core::IKestrelEventMediator> eventMediator,
+                                       std::shared_ptr<IBotNamesProvider> botNamesProvider,
+                                       std::shared_ptr<IInventoryFactory> inventoryFactory,
+                                       std::shared_ptr<IBotsDispersionDataProvider> dispersions,
+                                       std::shared_ptr<core::SharedData> sharedData,
+                                       Handle<Container> container)
+    : _charactersStorage(std::move(charactersStorage)),
+      _eventMediator(std::move(eventMediator)),
+      _botNamesProvider(std::move(botNamesProvider)),
+      _inventoryFactory(std::move(inventoryFactory)),
+      _dispersions(std::move(dispersions)),
+      _sharedData(std::move(sharedData)),
+      _container(std::move(container)) {}
 
 int AbstractBotFactory::GenerateId() const {
   for (;;) {
@@ -42,10 +48,13 @@ int AbstractBotFactory::GenerateId() const {
 }
 
 std::shared_ptr<IBot> AbstractBotFactory::CreateBotWithoutAi(int id, bool isLocal) const {
-  const auto bot = std::make_shared<Bot>(id, isLocal,
-      std::make_shared<CharacterModel>(_botNamesProvider->GetRandomBotNameById(id), kMaxHp, kMaxArmor),
+  const auto bot = std::make_shared<Bot>(
+      id, isLocal,
+      std::make_shared<CharacterModel>(_botNamesProvider->GetRandomBotNameById(id), kMaxHp,
+                                       kMaxArmor),
       std::make_shared<BotControllersContainer>(), std::make_shared<WeaponsContainer>(),
-      std::make_shared<BotAiModel>(EBotAiState::Moving, EBotAiState::FindsTarget), _inventoryFactory->CreateEmptyInventory());
+      std::make_shared<BotAiModel>(EBotAiState::Moving, EBotAiState::FindsTarget),
+      _inventoryFactory->CreateEmptyInventory());
   bot->AiModel()->SetLockTargetDispersion(_dispersions->GetDispersion(_sharedData->GamesCount));
   if (isLocal) {
     bot->StatisticContainer()->SetInternalDanger(_sharedData->PlayerDangerInternal);

@@ -7,7 +7,7 @@
 namespace ringfall::core {
 class IKestrelEventMediator;
 class SharedData;
-}
+}  // namespace ringfall::core
 
 namespace ringfall::game {
 
@@ -27,11 +27,12 @@ class IBotFactory {
   virtual std::shared_ptr<IBot> CreateRemoteBot(int id, EGameMode gameMode) = 0;
 };
 
-// What the factories of all modes do alike. The container supplies each mode's AI logic with its own
-// services, which the other modes need not have.
+// What the factories of all modes do alike. The container supplies each mode's AI logic with its
+// own services, which the other modes need not have.
 class AbstractBotFactory : public Listener {
  public:
-  using Inject = Needs<ICharactersStorage, core::IKestrelEventMediator, IBotNamesProvider, IInventoryFactory, IBotsDispersionDataProvider, core::SharedData, Container>;
+  using Inject = Needs<ICharactersStorage, core::IKestrelEventMediator, IBotNamesProvider,
+                       IInventoryFactory, IBotsDispersionDataProvider, core::SharedData, Container>;
   AbstractBotFactory(std::shared_ptr<ICharactersStorage> charactersStorage,
                      std::shared_ptr<core::IKestrelEventMediator> eventMediator,
                      std::shared_ptr<IBotNamesProvider> botNamesProvider,
@@ -46,7 +47,9 @@ class AbstractBotFactory : public Listener {
   // Gives the bot a logic or an executor, which is updated every frame until the bot is disposed.
   // Its constructor takes what it injects, and then the bot.
   template <class Ai>
-  void AddAi(IBot& bot) { Run(bot, _container->Create<Ai>(Handle<IBot>(bot))); }
+  void AddAi(IBot& bot) {
+    Run(bot, _container->Create<Ai>(Handle<IBot>(bot)));
+  }
 
  private:
   void Run(IBot& bot, std::shared_ptr<IBotAi> ai);
@@ -64,8 +67,12 @@ class BotFactory final : public IBotFactory, public AbstractBotFactory {
  public:
   using AbstractBotFactory::AbstractBotFactory;
 
-  std::shared_ptr<IBot> CreateLocalBot(EGameMode gameMode) override { return CreateBot(GenerateId(), true, gameMode); }
-  std::shared_ptr<IBot> CreateRemoteBot(int id, EGameMode gameMode) override { return CreateBot(id, false, gameMode); }
+  std::shared_ptr<IBot> CreateLocalBot(EGameMode gameMode) override {
+    return CreateBot(GenerateId(), true, gameMode);
+  }
+  std::shared_ptr<IBot> CreateRemoteBot(int id, EGameMode gameMode) override {
+    return CreateBot(id, false, gameMode);
+  }
 
  private:
   std::shared_ptr<IBot> CreateBot(int id, bool isLocal, EGameMode gameMode);

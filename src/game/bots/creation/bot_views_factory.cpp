@@ -19,19 +19,23 @@ SceneObject& BotViewsFactory::CreateBotView(const std::string& skinName) {
   return recipe->Instantiate();
 }
 
-std::shared_ptr<IBotAvatarController> BotViewsFactory::CreateAvatarController(IBot& bot, SceneObject& botView) {
-  auto controller = std::make_shared<BotAvatarController>(bot.Model(), _audioController, [bot = Handle<IBot>(bot)] { return bot->IsLocal(); });
+std::shared_ptr<IBotAvatarController> BotViewsFactory::CreateAvatarController(
+    IBot& bot, SceneObject& botView) {
+  auto controller = std::make_shared<BotAvatarController>(
+      bot.Model(), _audioController, [bot = Handle<IBot>(bot)] { return bot->IsLocal(); });
   core::BinderExtension::Bind(controller, botView.Add<BotAvatarControllerView>());
   return controller;
 }
 
-std::shared_ptr<IAvatarHittingController> BotViewsFactory::CreateHittingController(IBot& bot, SceneObject& botView) {
+std::shared_ptr<IAvatarHittingController> BotViewsFactory::CreateHittingController(
+    IBot& bot, SceneObject& botView) {
   auto controller = std::make_shared<AvatarHittingController>(bot);
   core::BinderExtension::Bind(controller, botView.Add<HittingControllerView>());
   return controller;
 }
 
-std::shared_ptr<IAvatarAnimationController> BotViewsFactory::CreateAvatarAnimController(IBot& bot, SceneObject& botView) {
+std::shared_ptr<IAvatarAnimationController> BotViewsFactory::CreateAvatarAnimController(
+    IBot& bot, SceneObject& botView) {
   auto controller = std::make_shared<AvatarAnimationController>(bot.Model());
   core::BinderExtension::Bind(controller, botView.Add<AvatarAnimationView>());
   return controller;

@@ -9,7 +9,7 @@ class SceneObject;
 namespace ringfall::core {
 class IAudioController;
 class IKestrelResourceProvider;
-}
+}  // namespace ringfall::core
 
 namespace ringfall::game {
 
@@ -28,21 +28,29 @@ class IBotViewsFactory {
 
   // Throws when the skin has no template.
   virtual SceneObject& CreateBotView(const std::string& skinName) = 0;
-  virtual std::shared_ptr<IBotAvatarController> CreateAvatarController(IBot& bot, SceneObject& botView) = 0;
-  virtual std::shared_ptr<IAvatarHittingController> CreateHittingController(IBot& bot, SceneObject& botView) = 0;
-  virtual std::shared_ptr<IAvatarAnimationController> CreateAvatarAnimController(IBot& bot, SceneObject& botView) = 0;
+  virtual std::shared_ptr<IBotAvatarController> CreateAvatarController(IBot& bot,
+                                                                       SceneObject& botView) = 0;
+  virtual std::shared_ptr<IAvatarHittingController> CreateHittingController(
+      IBot& bot, SceneObject& botView) = 0;
+  virtual std::shared_ptr<IAvatarAnimationController> CreateAvatarAnimController(
+      IBot& bot, SceneObject& botView) = 0;
 };
 
 class BotViewsFactory final : public IBotViewsFactory {
  public:
   using Inject = Needs<core::IKestrelResourceProvider, core::IAudioController>;
-  BotViewsFactory(std::shared_ptr<core::IKestrelResourceProvider> resourceProvider, std::shared_ptr<core::IAudioController> audioController)
-      : _resourceProvider(std::move(resourceProvider)), _audioController(std::move(audioController)) {}
+  BotViewsFactory(std::shared_ptr<core::IKestrelResourceProvider> resourceProvider,
+                  std::shared_ptr<core::IAudioController> audioController)
+      : _resourceProvider(std::move(resourceProvider)),
+        _audioController(std::move(audioController)) {}
 
   SceneObject& CreateBotView(const std::string& skinName) override;
-  std::shared_ptr<IBotAvatarController> CreateAvatarController(IBot& bot, SceneObject& botView) override;
-  std::shared_ptr<IAvatarHittingController> CreateHittingController(IBot& bot, SceneObject& botView) override;
-  std::shared_ptr<IAvatarAnimationController> CreateAvatarAnimController(IBot& bot, SceneObject& botView) override;
+  std::shared_ptr<IBotAvatarController> CreateAvatarController(IBot& bot,
+                                                               SceneObject& botView) override;
+  std::shared_ptr<IAvatarHittingController> CreateHittingController(IBot& bot,
+                                                                    SceneObject& botView) override;
+  std::shared_ptr<IAvatarAnimationController> CreateAvatarAnimController(
+      IBot& bot, SceneObject& botView) override;
 
  private:
   std::shared_ptr<core::IKestrelResourceProvider> _resourceProvider;

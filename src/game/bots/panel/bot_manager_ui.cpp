@@ -6,8 +6,13 @@
 
 namespace ringfall::game {
 
-BotManagerUiController::BotManagerUiController(std::shared_ptr<IBotManager> botManager, std::shared_ptr<services::INetworkEventSystem> networkEventSystem, std::shared_ptr<services::ITranslator> translator)
-    : _botManager(std::move(botManager)), _networkEventSystem(std::move(networkEventSystem)), _translator(std::move(translator)) {
+BotManagerUiController::BotManagerUiController(
+    std::shared_ptr<IBotManager> botManager,
+    std::shared_ptr<services::INetworkEventSystem> networkEventSystem,
+    std::shared_ptr<services::ITranslator> translator)
+    : _botManager(std::move(botManager)),
+      _networkEventSystem(std::move(networkEventSystem)),
+      _translator(std::move(translator)) {
   _networkEventSystem->OnChangeMaster.Add(this, &BotManagerUiController::Initialize);
   _translator->OnLanguageChange.Add(this, [this] { _binder->InvokeEvent(LogicUnit::Retranslate); });
 }
@@ -16,13 +21,18 @@ void BotManagerUiController::BinderInitialize(core::BinderRef<LogicUnit> binder)
   _binder = binder;
   _binder->AddListenerObject(LogicUnit::AddBot, this, &BotManagerUiController::AddBots);
   _binder->AddListenerObject(LogicUnit::RemoveBot, this, &BotManagerUiController::RemoveBots);
-  _binder->AddListenerObject(LogicUnit::RemoveAllBots, this, &BotManagerUiController::RemoveAllBots);
+  _binder->AddListenerObject(LogicUnit::RemoveAllBots, this,
+                             &BotManagerUiController::RemoveAllBots);
   _binder->InvokeEvent(LogicUnit::SetTranslator, _translator);
 }
 
-void BotManagerUiController::Initialize() { _binder->InvokeEvent(LogicUnit::SetButtonsActiveState, IsMaster()); }
+void BotManagerUiController::Initialize() {
+  _binder->InvokeEvent(LogicUnit::SetButtonsActiveState, IsMaster());
+}
 
-void BotManagerUiController::UpdateNumberOfBots() { _binder->InvokeEvent(LogicUnit::SetNumberOfBots, _botManager->BotsCount()); }
+void BotManagerUiController::UpdateNumberOfBots() {
+  _binder->InvokeEvent(LogicUnit::SetNumberOfBots, _botManager->BotsCount());
+}
 
 void BotManagerUiController::Dispose() {
   _networkEventSystem->OnChangeMaster.RemoveAll(this);
@@ -56,6 +66,8 @@ void BotManagerUiController::RemoveAllBots() {
   }
 }
 
-bool BotManagerUiController::IsMaster() const { return _networkEventSystem->LocalPlayerIsMaster(); }
+bool BotManagerUiController::IsMaster() const {
+  return _networkEventSystem->LocalPlayerIsMaster();
+}
 
 }  // namespace ringfall::game

@@ -6,13 +6,14 @@
 namespace ringfall::services {
 class INetworkEventSystem;
 class ITranslator;
-}
+}  // namespace ringfall::services
 
 namespace ringfall::game {
 
 class IBotManager;
 
-KESTREL_ENUM(EBotManagerUiLogicUnit, AddBot, RemoveBot, RemoveAllBots, SetNumberOfBots, SetButtonsActiveState, SetTranslator, Retranslate);
+KESTREL_ENUM(EBotManagerUiLogicUnit, AddBot, RemoveBot, RemoveAllBots, SetNumberOfBots,
+             SetButtonsActiveState, SetTranslator, Retranslate);
 
 // The tab of the match menu that counts the bots, and lets the master add and remove them.
 class IBotManagerUi : public core::ILogic<EBotManagerUiLogicUnit>, public virtual IDisposable {
@@ -25,7 +26,9 @@ class IBotManagerUi : public core::ILogic<EBotManagerUiLogicUnit>, public virtua
 class BotManagerUiController final : public IBotManagerUi, public Listener {
  public:
   using Inject = Needs<IBotManager, services::INetworkEventSystem, services::ITranslator>;
-  BotManagerUiController(std::shared_ptr<IBotManager> botManager, std::shared_ptr<services::INetworkEventSystem> networkEventSystem, std::shared_ptr<services::ITranslator> translator);
+  BotManagerUiController(std::shared_ptr<IBotManager> botManager,
+                         std::shared_ptr<services::INetworkEventSystem> networkEventSystem,
+                         std::shared_ptr<services::ITranslator> translator);
 
   void BinderInitialize(core::BinderRef<LogicUnit> binder) override;
   void Initialize() override;

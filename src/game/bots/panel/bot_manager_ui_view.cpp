@@ -16,7 +16,10 @@ void BotManagerUiView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder = binder;
   _binder->AddListenerObject(Unit::SetNumberOfBots, this, &Self::SetNumberOfBots);
   _binder->AddListenerObject(Unit::SetButtonsActiveState, this, &Self::SetButtonsActiveState);
-  _binder->AddListenerObject(Unit::SetTranslator, this, [this](std::shared_ptr<services::ITranslator> translator) { _translator = std::move(translator); });
+  _binder->AddListenerObject(Unit::SetTranslator, this,
+                             [this](std::shared_ptr<services::ITranslator> translator) {
+                               _translator = std::move(translator);
+                             });
   _binder->AddListenerObject(Unit::Retranslate, this, &Self::Retranslate);
 
   SendOnClick(*AddBotButton, Unit::AddBot, 1);
@@ -36,14 +39,16 @@ void BotManagerUiView::SetNumberOfBots(int numberOfBots) {
 }
 
 void BotManagerUiView::SetButtonsActiveState(bool isActive) {
-  for (const auto& button : {AddBotButton, RemoveBotButton, AddTenBotButton, RemoveTenBotButton, RemoveAllBotsButton}) {
+  for (const auto& button :
+       {AddBotButton, RemoveBotButton, AddTenBotButton, RemoveTenBotButton, RemoveAllBotsButton}) {
     button->SetInteractable(isActive);
   }
   ButtonsAreLockedText->Object().SetActive(!isActive);
 }
 
 void BotManagerUiView::Retranslate() {
-  NumberOfBotsText->SetText(fmt::format("{} :{}", _translator->Get("Number of bots"), _numberOfBots));
+  NumberOfBotsText->SetText(
+      fmt::format("{} :{}", _translator->Get("Number of bots"), _numberOfBots));
 }
 
 }  // namespace ringfall::game

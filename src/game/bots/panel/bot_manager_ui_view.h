@@ -6,7 +6,7 @@
 namespace kestrel {
 class Button;
 class Text;
-}
+}  // namespace kestrel
 
 namespace ringfall::game {
 

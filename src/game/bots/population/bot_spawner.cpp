@@ -25,10 +25,17 @@ void SpawnBotAt(IBot& bot, const core::SpawnPointInfo& point) {
   bot.Model()->SetHp(bot.Model()->MaxHp());
 }
 
-BotSpawner::BotSpawner(std::shared_ptr<ISpawnPointProviderPlayer> spawnPointProvider, std::shared_ptr<ISpawnPointProviderLandingArea> spawnPointProviderLandingArea,
-             std::shared_ptr<IGameRoundController> gameRoundController, std::shared_ptr<core::IKestrelAPI> kestrelAPI, std::shared_ptr<ICharactersStorage> charactersStorage)
-    : _spawnPointProvider(std::move(spawnPointProvider)), _spawnPointProviderLandingArea(std::move(spawnPointProviderLandingArea)),
-      _gameRoundController(std::move(gameRoundController)), _kestrelAPI(std::move(kestrelAPI)), _charactersStorage(std::move(charactersStorage)) {}
+BotSpawner::BotSpawner(
+    std::shared_ptr<ISpawnPointProviderPlayer> spawnPointProvider,
+    std::shared_ptr<ISpawnPointProviderLandingArea> spawnPointProviderLandingArea,
+    std::shared_ptr<IGameRoundController> gameRoundController,
+    std::shared_ptr<core::IKestrelAPI> kestrelAPI,
+    std::shared_ptr<ICharactersStorage> charactersStorage)
+    : _spawnPointProvider(std::move(spawnPointProvider)),
+      _spawnPointProviderLandingArea(std::move(spawnPointProviderLandingArea)),
+      _gameRoundController(std::move(gameRoundController)),
+      _kestrelAPI(std::move(kestrelAPI)),
+      _charactersStorage(std::move(charactersStorage)) {}
 
 // A copy's wait may have run out unused by the time that this client takes the bot over.
 void BotSpawner::ConfigureBotRespawn(IBot& bot) {

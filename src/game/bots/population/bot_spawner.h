@@ -34,9 +34,13 @@ class BotSpawner final : public IBotSpawner, public Listener {
   // Seconds from a death to the return.
   static constexpr float SpawnBotDelay = 2;
 
-  using Inject = Needs<ISpawnPointProviderPlayer, ISpawnPointProviderLandingArea, IGameRoundController, core::IKestrelAPI, ICharactersStorage>;
-  BotSpawner(std::shared_ptr<ISpawnPointProviderPlayer> spawnPointProvider, std::shared_ptr<ISpawnPointProviderLandingArea> spawnPointProviderLandingArea,
-             std::shared_ptr<IGameRoundController> gameRoundController, std::shared_ptr<core::IKestrelAPI> kestrelAPI, std::shared_ptr<ICharactersStorage> charactersStorage);
+  using Inject = Needs<ISpawnPointProviderPlayer, ISpawnPointProviderLandingArea,
+                       IGameRoundController, core::IKestrelAPI, ICharactersStorage>;
+  BotSpawner(std::shared_ptr<ISpawnPointProviderPlayer> spawnPointProvider,
+             std::shared_ptr<ISpawnPointProviderLandingArea> spawnPointProviderLandingArea,
+             std::shared_ptr<IGameRoundController> gameRoundController,
+             std::shared_ptr<core::IKestrelAPI> kestrelAPI,
+             std::shared_ptr<ICharactersStorage> charactersStorage);
 
   void ConfigureBotRespawn(IBot& bot) override;
   void SpawnBot(IBot& bot, bool invulnerability) override;

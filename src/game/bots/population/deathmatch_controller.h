@@ -7,7 +7,7 @@
 namespace ringfall::services {
 class INetworkEventSystem;
 class INetworkProperties;
-}
+}  // namespace ringfall::services
 
 namespace ringfall::game {
 
@@ -23,10 +23,14 @@ class IBotDeathmatchController : public virtual IDisposable {
 
 class BotDeathmatchController final : public IBotDeathmatchController, public Listener {
  public:
-  using Inject = Needs<ICharactersStorage, IBotManager, services::INetworkProperties, core::IMainConfig, IGameRoundController, services::INetworkEventSystem>;
-  BotDeathmatchController(std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<IBotManager> botManager,
-      std::shared_ptr<services::INetworkProperties> networkProperties, std::shared_ptr<core::IMainConfig> configsProvider,
-      std::shared_ptr<IGameRoundController> gameRoundController, std::shared_ptr<services::INetworkEventSystem> networkEventSystem);
+  using Inject = Needs<ICharactersStorage, IBotManager, services::INetworkProperties,
+                       core::IMainConfig, IGameRoundController, services::INetworkEventSystem>;
+  BotDeathmatchController(std::shared_ptr<ICharactersStorage> charactersStorage,
+                          std::shared_ptr<IBotManager> botManager,
+                          std::shared_ptr<services::INetworkProperties> networkProperties,
+                          std::shared_ptr<core::IMainConfig> configsProvider,
+                          std::shared_ptr<IGameRoundController> gameRoundController,
+                          std::shared_ptr<services::INetworkEventSystem> networkEventSystem);
 
   void Initialization() override;
   void Dispose() override;

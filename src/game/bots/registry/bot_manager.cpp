@@ -7,16 +7,22 @@
 
 namespace ringfall::game {
 
-BotManager::BotManager(std::shared_ptr<IBotSpawner> botSpawner, std::shared_ptr<IBotFactory> botFactory,
-             std::shared_ptr<IBotBuilder> botBuilder, std::shared_ptr<IBotMediator> botMediator)
-    : _botSpawner(std::move(botSpawner)), _botFactory(std::move(botFactory)), _botBuilder(std::move(botBuilder)), _botMediator(std::move(botMediator)) {}
+BotManager::BotManager(std::shared_ptr<IBotSpawner> botSpawner,
+                       std::shared_ptr<IBotFactory> botFactory,
+                       std::shared_ptr<IBotBuilder> botBuilder,
+                       std::shared_ptr<IBotMediator> botMediator)
+    : _botSpawner(std::move(botSpawner)),
+      _botFactory(std::move(botFactory)),
+      _botBuilder(std::move(botBuilder)),
+      _botMediator(std::move(botMediator)) {}
 
 std::shared_ptr<IBot> BotManager::CreateSpawnDetmatchBot(bool isLocal) {
   return EnterDeathmatch(_botFactory->CreateLocalBot(EGameMode::Deathmatch), isLocal);
 }
 
 std::shared_ptr<IBot> BotManager::CreateSpawnDetmatchBot(int id, bool isLocal) {
-  return isLocal ? CreateSpawnDetmatchBot(true) : EnterDeathmatch(_botFactory->CreateRemoteBot(id, EGameMode::Deathmatch), false);
+  return isLocal ? CreateSpawnDetmatchBot(true)
+                 : EnterDeathmatch(_botFactory->CreateRemoteBot(id, EGameMode::Deathmatch), false);
 }
 
 std::shared_ptr<IBot> BotManager::CreateSpawnSurvivalBot() {
@@ -24,7 +30,8 @@ std::shared_ptr<IBot> BotManager::CreateSpawnSurvivalBot() {
 }
 
 std::shared_ptr<IBot> BotManager::CreateSpawnSurvivalBot(int id, bool isLocal) {
-  return isLocal ? CreateSpawnSurvivalBot() : EnterSurvival(_botFactory->CreateRemoteBot(id, EGameMode::Survival));
+  return isLocal ? CreateSpawnSurvivalBot()
+                 : EnterSurvival(_botFactory->CreateRemoteBot(id, EGameMode::Survival));
 }
 
 std::shared_ptr<IBot> BotManager::EnterDeathmatch(std::shared_ptr<IBot> bot, bool isLocal) {

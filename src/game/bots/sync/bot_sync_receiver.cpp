@@ -20,7 +20,9 @@ using namespace services;
 namespace {
 
 // The zero vector stands for no goal.
-std::optional<Vec3> GoalOf(const Vec3& position) { return position == Vec3() ? std::nullopt : std::optional(position); }
+std::optional<Vec3> GoalOf(const Vec3& position) {
+  return position == Vec3() ? std::nullopt : std::optional(position);
+}
 
 void BotSpawnEvent(IBot& bot, const RelaySpawnBotData& spawn) {
   const auto avatar = bot.ControllersContainer()->AvatarController();
@@ -31,7 +33,8 @@ void BotSpawnEvent(IBot& bot, const RelaySpawnBotData& spawn) {
 }
 
 void BotDieEvent(IBot& bot, const RelayDieBotData& death) {
-  bot.Model()->RaiseDieEvent(death.HitType, death.WeaponType, death.DamageType, death.KillerId, death.WeaponId, death.AssistsId);
+  bot.Model()->RaiseDieEvent(death.HitType, death.WeaponType, death.DamageType, death.KillerId,
+                             death.WeaponId, death.AssistsId);
 }
 
 void BotStatisticEvent(IBot& bot, const RelayStatBotData& score) {
@@ -71,20 +74,28 @@ void Follow(IBot& bot, const RelayUpdateBotData& update) {
 
 }  // namespace
 
-BotSyncReceiver::BotSyncReceiver(std::shared_ptr<IBotManager> botManager, std::shared_ptr<ICharactersStorage> charactersStorage,
-                  std::shared_ptr<INetworkEventSystem> networkEventSystem, std::shared_ptr<Rooms> networkRoomDataProvider,
-                  std::shared_ptr<IInventoryItemFactory> inventoryItemFactory, std::shared_ptr<IWeaponDataProvider> weaponDataProvider)
-    : _botManager(std::move(botManager)), _charactersStorage(std::move(charactersStorage)), _networkEventSystem(std::move(networkEventSystem)),
-      _networkRoomDataProvider(std::move(networkRoomDataProvider)), _inventoryItemFactory(std::move(inventoryItemFactory)), _weaponDataProvider(std::move(weaponDataProvider)) {}
+BotSyncReceiver::BotSyncReceiver(std::shared_ptr<IBotManager> botManager,
+                                 std::shared_ptr<ICharactersStorage> charactersStorage,
+                                 std::shared_ptr<INetworkEventSystem> networkEventSystem,
+                                 std::shared_ptr<Rooms> networkRoomDataProvider,
+                                 std::shared_ptr<IInventoryItemFactory> inventoryItemFactory,
+                                 std::shared_ptr<IWeaponDataProvider> weaponDataProvider)
+    : _botManager(std::move(botManager)),
+      _charactersStorage(std::move(charactersStorage)),
+      _networkEventSystem(std::move(networkEventSystem)),
+      _networkRoomDataProvider(std::move(networkRoomDataProvider)),
+      _inventoryItemFactory(std::move(inventoryItemFactory)),
+      _weaponDataProvider(std::move(weaponDataProvider)) {}
 
 template <class Record, class Apply>
 void BotSyncReceiver::HandleRecord(uint8_t code, Apply apply) {
-  _eventHandlers[code] = {this, [this, apply](Content content) {
-    const auto record = ReadRecord<Record>(content);
-    if (const auto bot = record ? _botManager->GetBotById(record->Id) : nullptr) {
-      apply(*bot, *record);
-    }
-  }};
+  _eventHandlers[code] = {
+      this, [this, apply](Content content) {
+        const auto record = ReadRecord<Record>(content);
+        if (const auto bot = record ? _botManager->GetBotById(record->Id) : nullptr) {
+          apply(*bot, *record);
+        }
+      }};
 }
 
 void BotSyncReceiver::BindReceiveEvents() {
@@ -101,11 +112,15 @@ void BotSyncReceiver::BindReceiveEvents() {
   HandleRecord<RelayAirdropBotData>(Code::BotAirdrop, BotAirdropEvent);
   HandleRecord<RelayAiMoveBotData>(Code::BotChangeMoveAiState, BotChangeAiMoveState);
   HandleRecord<RelayBoolBotData>(Code::BotChangeShotAvailable, BotChangeShotAvailable);
-  HandleRecord<RelayAiAimBotData>(Code::BotChangeAimAiState, std::bind_front(&Self::BotChangeAiAimState, this));
-  HandleRecord<RelayWeaponBotData>(Code::BotChangeWeapon, std::bind_front(&Self::BotChangeWeaponEvent, this));
+  HandleRecord<RelayAiAimBotData>(Code::BotChangeAimAiState,
+                                  std::bind_front(&Self::BotChangeAiAimState, this));
+  HandleRecord<RelayWeaponBotData>(Code::BotChangeWeapon,
+                                   std::bind_front(&Self::BotChangeWeaponEvent, this));
 }
 
-void BotSyncReceiver::Dispose() { _networkEventSystem->OnReciveEvent.RemoveAll(this); }
+void BotSyncReceiver::Dispose() {
+  _networkEventSystem->OnReciveEvent.RemoveAll(this);
+}
 
 void BotSyncReceiver::OnReciveEvent(uint8_t eventId, Content content, int senderId) {
   const auto handler = _eventHandlers.find(eventId);
@@ -147,14 +162,16 @@ void BotSyncReceiver::BotsData(Content content) {
 }
 
 void BotSyncReceiver::BotChangeAiAimState(IBot& bot, const RelayAiAimBotData& aim) {
-  bot.AiModel()->DecideAim(aim.AiState, _charactersStorage->GetCharacterById(aim.TargetCharacterId).get());
+  bot.AiModel()->DecideAim(aim.AiState,
+                           _charactersStorage->GetCharacterById(aim.TargetCharacterId).get());
 }
 
 // The fists have no ammunition, and no bot carries them.
 void BotSyncReceiver::BotChangeWeaponEvent(IBot& bot, const RelayWeaponBotData& weapon) {
   const WeaponDataPtr data = _weaponDataProvider->FindWeaponDataById(weapon.WeaponId);
   if (!data || data->WeaponType == EWeaponType::Default) {
-    Log::Warning("Warning. Skipped weapon {} of bot {}: it is no firearm of the table.", weapon.WeaponId, bot.Id());
+    Log::Warning("Warning. Skipped weapon {} of bot {}: it is no firearm of the table.",
+                 weapon.WeaponId, bot.Id());
     return;
   }
   ArmBot(bot, *_inventoryItemFactory, data->WeaponName, IsDeathmatch() ? kEndlessRounds : 0);
@@ -182,10 +199,13 @@ void BotSyncReceiver::CatchUp(IBot& bot, const RelayStartBotData& state) {
   BotStatisticEvent(bot, {state.Id, state.Kills, state.Deaths, state.Assits});
   const auto ai = bot.AiModel();
   ai->SetShotAvaialble(state.ShotAvailable);
-  ai->SetCurrentAiAimState(state.AimAimState, _charactersStorage->GetCharacterById(state.TargetCharacterId).get());
+  ai->SetCurrentAiAimState(state.AimAimState,
+                           _charactersStorage->GetCharacterById(state.TargetCharacterId).get());
   ai->SetCurrentAiMoveState(state.AimMoveState, GoalOf(state.TargetPosition));
 }
 
-bool BotSyncReceiver::IsDeathmatch() const { return _networkRoomDataProvider->GetGameMode() == EGameMode::Deathmatch; }
+bool BotSyncReceiver::IsDeathmatch() const {
+  return _networkRoomDataProvider->GetGameMode() == EGameMode::Deathmatch;
+}
 
 }  // namespace ringfall::game

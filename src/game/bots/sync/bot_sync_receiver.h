@@ -30,10 +30,14 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   static constexpr float kTeleportDistance = 5;
 
   using Rooms = services::INetworkRoomDataProvider<EGameMode>;
-  using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem, Rooms, IInventoryItemFactory, IWeaponDataProvider>;
-  BotSyncReceiver(std::shared_ptr<IBotManager> botManager, std::shared_ptr<ICharactersStorage> charactersStorage,
-                  std::shared_ptr<services::INetworkEventSystem> networkEventSystem, std::shared_ptr<Rooms> networkRoomDataProvider,
-                  std::shared_ptr<IInventoryItemFactory> inventoryItemFactory, std::shared_ptr<IWeaponDataProvider> weaponDataProvider);
+  using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem, Rooms,
+                       IInventoryItemFactory, IWeaponDataProvider>;
+  BotSyncReceiver(std::shared_ptr<IBotManager> botManager,
+                  std::shared_ptr<ICharactersStorage> charactersStorage,
+                  std::shared_ptr<services::INetworkEventSystem> networkEventSystem,
+                  std::shared_ptr<Rooms> networkRoomDataProvider,
+                  std::shared_ptr<IInventoryItemFactory> inventoryItemFactory,
+                  std::shared_ptr<IWeaponDataProvider> weaponDataProvider);
 
   void BindReceiveEvents() override;
   void Dispose() override;

@@ -22,22 +22,35 @@ using Code = ENetworkEvents;
 // Seconds. Copies are sent to where the bot will be by then.
 constexpr float kLookAhead = 0.5f;
 
-int IdOf(const ICharacter* character) { return character ? character->Id() : -1; }
+int IdOf(const ICharacter* character) {
+  return character ? character->Id() : -1;
+}
 
 RelayStartBotData Describe(const IBot& bot) {
   const auto score = bot.StatisticContainer();
   const auto ai = bot.AiModel();
   const auto weapon = bot.WeaponsContainer()->CurrentWeapon();
-  return {.Id = bot.Id(), .Kills = score->Kills(), .Deaths = score->Deaths(), .Assits = score->Assists(),
-          .ShotAvailable = ai->ShotAvaialble(), .TargetCharacterId = IdOf(ai->TargetCharacter()),
-          .WeaponId = weapon ? weapon->WeaponData()->Id : 0, .Position = bot.Position(),
-          .TargetPosition = ai->TargetPosition().value_or(Vec3()), .AimMoveState = ai->CurrentAiMoveState(), .AimAimState = ai->CurrentAiAimState()};
+  return {.Id = bot.Id(),
+          .Kills = score->Kills(),
+          .Deaths = score->Deaths(),
+          .Assits = score->Assists(),
+          .ShotAvailable = ai->ShotAvaialble(),
+          .TargetCharacterId = IdOf(ai->TargetCharacter()),
+          .WeaponId = weapon ? weapon->WeaponData()->Id : 0,
+          .Position = bot.Position(),
+          .TargetPosition = ai->TargetPosition().value_or(Vec3()),
+          .AimMoveState = ai->CurrentAiMoveState(),
+          .AimAimState = ai->CurrentAiAimState()};
 }
 
 }  // namespace
 
-BotSyncSender::BotSyncSender(std::shared_ptr<IBotManager> botManager, std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<INetworkEventSystem> networkEventSystem)
-    : _botManager(std::move(botManager)), _charactersStorage(std::move(charactersStorage)), _networkEventSystem(std::move(networkEventSystem)) {}
+BotSyncSender::BotSyncSender(std::shared_ptr<IBotManager> botManager,
+                             std::shared_ptr<ICharactersStorage> charactersStorage,
+                             std::shared_ptr<INetworkEventSystem> networkEventSystem)
+    : _botManager(std::move(botManager)),
+      _charactersStorage(std::move(charactersStorage)),
+      _networkEventSystem(std::move(networkEventSystem)) {}
 
 void BotSyncSender::BindSendEvents() {
   _networkEventSystem->OnPlayerConnected.Add(this, &BotSyncSender::OnPlayerConnected);
@@ -98,13 +111,20 @@ void BotSyncSender::OnRemoveCharacter(const std::shared_ptr<ICharacter>& charact
 }
 
 void BotSyncSender::ReportLife(const Handle<IBot>& bot) {
-  bot->OnSpawn.Add(this, [this, bot] { Report(bot, Code::BotSpawn, RelaySpawnBotData{bot->Id(), bot->Position()}); });
+  bot->OnSpawn.Add(this, [this, bot] {
+    Report(bot, Code::BotSpawn, RelaySpawnBotData{bot->Id(), bot->Position()});
+  });
   bot->StatisticContainer()->OnChange.Add(this, [this, bot] {
     const auto score = bot->StatisticContainer();
-    Report(bot, Code::BotStatistic, RelayStatBotData{bot->Id(), score->Kills(), score->Deaths(), score->Assists()});
+    Report(bot, Code::BotStatistic,
+           RelayStatBotData{bot->Id(), score->Kills(), score->Deaths(), score->Assists()});
   });
-  bot->Model()->OnDie.Add(this, [this, bot](EHitType hitType, EDamageType damageType, EWeaponType weaponType, int killerId, int weaponId, const std::vector<int>& assists) {
-    Report(bot, Code::BotDie, RelayDieBotData{bot->Id(), killerId, hitType, weaponType, damageType, weaponId, assists});
+  bot->Model()->OnDie.Add(this, [this, bot](EHitType hitType, EDamageType damageType,
+                                            EWeaponType weaponType, int killerId, int weaponId,
+                                            const std::vector<int>& assists) {
+    Report(
+        bot, Code::BotDie,
+        RelayDieBotData{bot->Id(), killerId, hitType, weaponType, damageType, weaponId, assists});
   });
 }
 
@@ -115,7 +135,8 @@ void BotSyncSender::ReportDecisions(const Handle<IBot>& bot) {
   });
   // To all: the master too stores a move only when it comes back.
   ai->OnChangeMoveAiState.Add(this, [this, bot](EBotAiState state, std::optional<Vec3> target) {
-    Report(bot, Code::BotChangeMoveAiState, RelayAiMoveBotData{bot->Id(), target.value_or(Vec3()), state}, ETargetGroup::All);
+    Report(bot, Code::BotChangeMoveAiState,
+           RelayAiMoveBotData{bot->Id(), target.value_or(Vec3()), state}, ETargetGroup::All);
   });
   ai->OnChangeAimAiState.Add(this, [this, bot](EBotAiState state, ICharacter* target) {
     Report(bot, Code::BotChangeAimAiState, RelayAiAimBotData{bot->Id(), IdOf(target), state});
@@ -127,7 +148,8 @@ void BotSyncSender::ReportDecisions(const Handle<IBot>& bot) {
 
 void BotSyncSender::SendWeapon(const IBot& bot) {
   if (const auto weapon = bot.WeaponsContainer()->CurrentWeapon()) {
-    Send(Code::BotChangeWeapon, ToNetworkValue(RelayWeaponBotData{bot.Id(), weapon->WeaponData()->Id}));
+    Send(Code::BotChangeWeapon,
+         ToNetworkValue(RelayWeaponBotData{bot.Id(), weapon->WeaponData()->Id}));
   }
 }
 
@@ -136,7 +158,8 @@ void BotSyncSender::SendBotsData() {
   for (const auto& bot : _botManager->GetBots()) {
     if (bot->IsLocal()) {
       const auto model = bot->Model();
-      records.push_back({bot->Id(), model->Hp(), model->Position() + model->Velocity() * kLookAhead});
+      records.push_back(
+          {bot->Id(), model->Hp(), model->Position() + model->Velocity() * kLookAhead});
     }
   }
   if (!records.empty()) {
@@ -153,7 +176,8 @@ void BotSyncSender::Send(uint8_t code, NetworkValue content, ETargetGroup to) {
 }
 
 template <class Record>
-void BotSyncSender::Report(const Handle<IBot>& bot, uint8_t code, const Record& record, ETargetGroup to) {
+void BotSyncSender::Report(const Handle<IBot>& bot, uint8_t code, const Record& record,
+                           ETargetGroup to) {
   if (bot->IsLocal()) {
     Send(code, ToNetworkValue(record), to);
   }

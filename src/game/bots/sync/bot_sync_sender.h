@@ -25,7 +25,9 @@ class BotSyncSender final : public IBotSyncSender, public Listener {
   static constexpr float SyncBotDataDelay = 0.15f;
 
   using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem>;
-  BotSyncSender(std::shared_ptr<IBotManager> botManager, std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<services::INetworkEventSystem> networkEventSystem);
+  BotSyncSender(std::shared_ptr<IBotManager> botManager,
+                std::shared_ptr<ICharactersStorage> charactersStorage,
+                std::shared_ptr<services::INetworkEventSystem> networkEventSystem);
 
   void BindSendEvents() override;
   void CustomUpdate(float deltaTime) override;
@@ -41,10 +43,12 @@ class BotSyncSender final : public IBotSyncSender, public Listener {
   void SendWeapon(const IBot& bot);
   void SendBotsData();
   bool HasBotsToReport() const;
-  void Send(uint8_t code, services::NetworkValue content, services::ETargetGroup to = services::ETargetGroup::Others);
+  void Send(uint8_t code, services::NetworkValue content,
+            services::ETargetGroup to = services::ETargetGroup::Others);
   // Sends only for a local bot.
   template <class Record>
-  void Report(const Handle<IBot>& bot, uint8_t code, const Record& record, services::ETargetGroup to = services::ETargetGroup::Others);
+  void Report(const Handle<IBot>& bot, uint8_t code, const Record& record,
+              services::ETargetGroup to = services::ETargetGroup::Others);
 
   std::shared_ptr<IBotManager> _botManager;
   std::shared_ptr<ICharactersStorage> _charactersStorage;

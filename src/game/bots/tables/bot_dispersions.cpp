@@ -23,7 +23,8 @@ float BotsDispersionDataProvider::GetDispersion(int gamesCount) const {
     throw Error("Error. Data not loaded.");
   }
   const auto record = _dispersions->lower_bound(gamesCount);
-  return record == _dispersions->end() ? BaseDipersion : BaseDipersion * 100 / static_cast<float>(record->second);
+  return record == _dispersions->end() ? BaseDipersion
+                                       : BaseDipersion * 100 / static_cast<float>(record->second);
 }
 
 }  // namespace ringfall::game

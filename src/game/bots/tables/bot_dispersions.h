@@ -35,7 +35,8 @@ class BotsDispersionDataProvider final : public IBotsDispersionDataProvider {
   static constexpr float BaseDipersion = 0.4f;
 
   using Inject = Needs<core::IKestrelResourceProvider>;
-  explicit BotsDispersionDataProvider(std::shared_ptr<core::IKestrelResourceProvider> resourceProvider)
+  explicit BotsDispersionDataProvider(
+      std::shared_ptr<core::IKestrelResourceProvider> resourceProvider)
       : _resourceProvider(std::move(resourceProvider)) {}
 
   void LoadData(std::string_view assetPath) override;

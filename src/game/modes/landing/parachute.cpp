@@ -19,15 +19,21 @@ SceneObject& HarnessOf(const ICharacter& character) {
 }
 }  // namespace
 
-ParachuteController::ParachuteController(Handle<ICharacter> character, std::shared_ptr<core::IPoolWrapper> poolWrapper, std::shared_ptr<core::IAudioController> audioController)
-    : _character(std::move(character)), _poolWrapper(std::move(poolWrapper)), _audioController(std::move(audioController)) {
+ParachuteController::ParachuteController(Handle<ICharacter> character,
+                                         std::shared_ptr<core::IPoolWrapper> poolWrapper,
+                                         std::shared_ptr<core::IAudioController> audioController)
+    : _character(std::move(character)),
+      _poolWrapper(std::move(poolWrapper)),
+      _audioController(std::move(audioController)) {
   _character->OnDispose.Add(this, &ParachuteController::Destroy);
 }
 
 void ParachuteController::BinderInitialize(core::BinderRef<LogicUnit> binder) {
   _binder = binder;
-  _binder->AddListenerVector3(LogicUnit::SetPositionFromView, this, &ParachuteController::SetPositionFromView);
-  _binder->AddListenerObject(LogicUnit::ParashuteOpened, this, &ParachuteController::ParachuteOpened);
+  _binder->AddListenerVector3(LogicUnit::SetPositionFromView, this,
+                              &ParachuteController::SetPositionFromView);
+  _binder->AddListenerObject(LogicUnit::ParashuteOpened, this,
+                             &ParachuteController::ParachuteOpened);
 }
 
 void ParachuteController::InitializeAirdrop(float timeToOpenParachute) {
@@ -56,7 +62,8 @@ void ParachuteController::SetPositionFromView(const Vec3& position) {
 
 void ParachuteController::ParachuteOpened() {
   _character->AvatarAnimationController()->SetAnimationState(EAnimationType::IsAirdrop, false);
-  _character->AvatarHittingController()->OnTouchGround.AddOnce({this, &ParachuteController::Destroy});
+  _character->AvatarHittingController()->OnTouchGround.AddOnce(
+      {this, &ParachuteController::Destroy});
   if (_audioSource) {
     _audioSource->Play();
   }
@@ -76,7 +83,8 @@ void ParachuteController::Destroy() {
 
 std::shared_ptr<IParachuteController> ParachuteFactory::CreateParachute(ICharacter& character) {
   SceneObject& harness = HarnessOf(character);
-  SceneObject* object = _poolWrapper->Spawn(kTemplateName, harness.Position(), harness.Rotation(), &harness);
+  SceneObject* object =
+      _poolWrapper->Spawn(kTemplateName, harness.Position(), harness.Rotation(), &harness);
   auto* view = object ? object->Get<ParachuteControllerView>() : nullptr;
   if (view == nullptr) {
     throw Error("Error. View for ParachuteController is null");

@@ -10,7 +10,7 @@ class AudioSource;
 namespace ringfall::core {
 class IAudioController;
 class IPoolWrapper;
-}
+}  // namespace ringfall::core
 
 namespace ringfall::game {
 
@@ -34,7 +34,8 @@ class ParachuteController final : public IParachuteController, public Listener {
  public:
   static constexpr const char* ParachuteSoundPath = "Parachute";
 
-  ParachuteController(Handle<ICharacter> character, std::shared_ptr<core::IPoolWrapper> poolWrapper, std::shared_ptr<core::IAudioController> audioController);
+  ParachuteController(Handle<ICharacter> character, std::shared_ptr<core::IPoolWrapper> poolWrapper,
+                      std::shared_ptr<core::IAudioController> audioController);
 
   void BinderInitialize(core::BinderRef<LogicUnit> binder) override;
   void InitializeAirdrop(float timeToOpenParachute) override;
@@ -66,7 +67,8 @@ class ParachuteFactory final : public IParachuteFactory {
   static constexpr const char* kTemplateName = "Parachute";
 
   using Inject = Needs<core::IPoolWrapper, core::IAudioController>;
-  ParachuteFactory(std::shared_ptr<core::IPoolWrapper> poolWrapper, std::shared_ptr<core::IAudioController> audioController)
+  ParachuteFactory(std::shared_ptr<core::IPoolWrapper> poolWrapper,
+                   std::shared_ptr<core::IAudioController> audioController)
       : _poolWrapper(std::move(poolWrapper)), _audioController(std::move(audioController)) {}
 
   std::shared_ptr<IParachuteController> CreateParachute(ICharacter& character) override;

@@ -13,7 +13,8 @@ using Unit = EParachuteControllerLogicUnit;
 
 void ParachuteControllerView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder = binder;
-  _binder->AddListenerObject(Unit::InitializeTimer, this, &ParachuteControllerView::InitializeTimer);
+  _binder->AddListenerObject(Unit::InitializeTimer, this,
+                             &ParachuteControllerView::InitializeTimer);
   _binder->AddListenerObject(Unit::Destroy, this, &ParachuteControllerView::ReturnToPool);
 }
 
