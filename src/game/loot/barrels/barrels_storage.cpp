@@ -1,5 +1,7 @@
 #include "game/loot/barrels/barrels_storage.h"
 
+#include "kestrel/support/error.h"
+
 namespace ringfall::game {
 namespace {
 
