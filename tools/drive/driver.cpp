@@ -48,7 +48,9 @@ Driver::Driver(Party* party, app::GameOptions options)
     : _party(party),
       _options(std::move(options)),
       _ownsDataFolder(_options.Engine.DataFolder.empty()) {
-  _options.Engine.Display = EDisplay::Offscreen;
+  if (_options.Engine.Display == EDisplay::None) {
+    _options.Engine.Display = EDisplay::Offscreen;
+  }
   if (!_options.Server.empty()) {
     _options.Engine.DeviceClock = Clock::Real();
   }

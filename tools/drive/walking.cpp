@@ -24,8 +24,11 @@ bool CanStandAt(const Vec3& point) {
 // False once there is no further to go.
 bool StepTowards(Thumbs& thumbs, const Vec3& goal) {
   const Vec3 position = thumbs.Player()->Position();
-  const auto way = WayTowards(position, goal);
-  if (!way || (!CanStandAt(goal) && Length(Flat(goal - position)) < kViewingDistance)) {
+  const bool stopsShort = !CanStandAt(goal);
+  const Vec3 offset = Flat(position - goal);
+  // The walkable place nearest to the goal itself may lie on its far side.
+  const auto way = WayTowards(position, stopsShort ? goal + Normalized(offset) : goal);
+  if (!way || (stopsShort && Length(offset) < kViewingDistance)) {
     return false;
   }
   thumbs.Face(*way);

@@ -26,9 +26,16 @@ class TranslatedText final : public Component {
   std::string _key;
 };
 
-class DesktopOnly final : public UiComponent {
+class ShownOnDevice final : public UiComponent {
  public:
-  void Restyle(PaintStyle& style) const override { style.Alpha *= Input::Current().IsDesktop(); }
+  explicit ShownOnDevice(bool isDesktop) : _isDesktop(isDesktop) {}
+
+  void Restyle(PaintStyle& style) const override {
+    style.Alpha *= Input::Current().IsDesktop() == _isDesktop;
+  }
+
+ private:
+  bool _isDesktop;
 };
 
 Widget AddText(Widget parent, std::string name, const Words& words, const TextFormat& format) {
@@ -78,7 +85,12 @@ Widget AddKeyHint(Widget parent, const Words& keyName) {
 }
 
 Widget ForDesktopOnly(Widget widget) {
-  widget.Add<DesktopOnly>();
+  widget.Add<ShownOnDevice>(true);
+  return widget;
+}
+
+Widget ForTouchOnly(Widget widget) {
+  widget.Add<ShownOnDevice>(false);
   return widget;
 }
 

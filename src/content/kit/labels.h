@@ -28,5 +28,7 @@ Widget AddNote(Widget parent, std::string name, const Words& words = {});
 Widget AddKeyHint(Widget parent, const Words& keyName);
 // Makes a widget invisible to those who play by touch.
 Widget ForDesktopOnly(Widget widget);
+// And the other way round.
+Widget ForTouchOnly(Widget widget);
 
 }  // namespace ringfall::content

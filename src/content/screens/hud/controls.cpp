@@ -55,7 +55,8 @@ game::InputControllerView& AddButtons(Widget screen, Widget hud) {
   view.AimTouchControll = hud.Child("AimZone");
   view.ShotButton = AddTrigger(hud, "ShotButton", "Fire");
   view.FistAttackButton = AddTrigger(hud, "FistAttackButton", "Fist");
-  view.ShotButtonForSniper = AddHeldButton(hud, "ShotButtonForSniper", "Fire", kAnySize);
+  view.ShotButtonForSniper =
+      ForTouchOnly(AddHeldButton(hud, "ShotButtonForSniper", "Fire", kAnySize));
   view.AimButton = AddControl(hud, "AimButton", "Aim", EKey::MouseRight, Tr("KEY_RIGHT_MOUSE"));
   view.JumpButton = AddControl(hud, "JumpButton", "Jump", EKey::Space, Tr("KEY_SPACE"));
   view.ReloadButton = AddControl(hud, "ReloadButton", "Reload", EKey::R);
