@@ -20,7 +20,8 @@ void DamageIndicatorController::Initialize(std::shared_ptr<IPlayer> player) {
   _hudController->SetElementState(EHudControllerElement::DamageIndicator, true);
 }
 
-void DamageIndicatorController::OnTakeDamage(EHitType, EDamageType, EWeaponType, int damageOwnerId, int damage) {
+void DamageIndicatorController::OnTakeDamage(EHitType, EDamageType, EWeaponType, int damageOwnerId,
+                                             int damage) {
   _binder->InvokeEvent(EDamageIndicatorLogicUnit::ShowHit,
                        DamageIndicatorData{IntensityOf(damage), SectorOf(damageOwnerId)});
 }

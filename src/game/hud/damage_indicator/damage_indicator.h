@@ -41,9 +41,12 @@ class DamageIndicatorController final : public IDamageIndicator, public Listener
   using Inject = Needs<ICharactersStorage, IHudController>;
   DamageIndicatorController(std::shared_ptr<ICharactersStorage> charactersStorage,
                             std::shared_ptr<IHudController> hudController)
-      : _charactersStorage(std::move(charactersStorage)), _hudController(std::move(hudController)) {}
+      : _charactersStorage(std::move(charactersStorage)),
+        _hudController(std::move(hudController)) {}
 
-  void BinderInitialize(core::BinderRef<EDamageIndicatorLogicUnit> binder) override { _binder = binder; }
+  void BinderInitialize(core::BinderRef<EDamageIndicatorLogicUnit> binder) override {
+    _binder = binder;
+  }
   void Initialize(std::shared_ptr<IPlayer> player) override;
 
  private:

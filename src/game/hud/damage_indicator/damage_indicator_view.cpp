@@ -12,7 +12,8 @@ void Flash(Image& image, float alpha, float fadeTime) {
 
 void DamageIndicatorView::BinderInitialize(core::BinderRef<EDamageIndicatorLogicUnit> binder) {
   _binder = binder;
-  _binder->AddListenerObject(EDamageIndicatorLogicUnit::ShowHit, this, &DamageIndicatorView::ShowHit);
+  _binder->AddListenerObject(EDamageIndicatorLogicUnit::ShowHit, this,
+                             &DamageIndicatorView::ShowHit);
 }
 
 void DamageIndicatorView::OnEnable() {
@@ -32,7 +33,8 @@ void DamageIndicatorView::ShowHit(const DamageIndicatorData& data) {
 }
 
 void DamageIndicatorView::LightDirection(int sector) {
-  const bool isAnyLit = std::ranges::any_of(ImageDirection, [](const auto& image) { return image->Tint().a > 0; });
+  const bool isAnyLit =
+      std::ranges::any_of(ImageDirection, [](const auto& image) { return image->Tint().a > 0; });
   const int count = static_cast<int>(ImageDirection.size());
   Flash(*ImageDirection[(sector % count + count) % count], 1, isAnyLit ? FadeTime : FadeTimeLong);
 }

@@ -45,7 +45,8 @@ void DecalView::UpdateHp(int hp, int maxHp) {
 void DecalView::UpdatePosition(const Vec3& position, float distance) {
   const Camera& camera = Camera::Main();
   const float seemingDistance = camera.FieldOfView() * distance / kNormalFieldOfView;
-  const bool isDrawn = camera.WorldToViewport(position).z > 0 && seemingDistance <= _maxDistanceForDraw;
+  const bool isDrawn =
+      camera.WorldToViewport(position).z > 0 && seemingDistance <= _maxDistanceForDraw;
   Object().SetActive(isDrawn);
   if (isDrawn) {
     const Vec3 anchor = position + kUp * (YOffset + seemingDistance * IncreaseByDistance);

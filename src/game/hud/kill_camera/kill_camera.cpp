@@ -55,8 +55,9 @@ KillCameraController::KillCameraController(
       _followingCamera(std::move(followingCamera)),
       _resourceProvider(std::move(resourceProvider)) {}
 
-void KillCameraController::OnDie(int damageOwnerId, EDamageType damageType, WeaponDataPtr weaponData,
-                                 bool willRespawn, Delegate<> onComplited) {
+void KillCameraController::OnDie(int damageOwnerId, EDamageType damageType,
+                                 WeaponDataPtr weaponData, bool willRespawn,
+                                 Delegate<> onComplited) {
   if (damageType < EDamageType::Weapon || damageType > EDamageType::Barrel) {
     throw Error("Error. Wrong method damage type parameter.");
   }

@@ -46,7 +46,8 @@ class KillCameraController final : public IKillCameraController, public Listener
   // Seconds before the fade.
   static constexpr float TimeShowKillCamera = 3;
   static constexpr const char* PlayerKillBarrelIconPath = "GameEventsInfoIcons/PlayerKillBarrel";
-  static constexpr const char* PlayerKillDeathAreaIconPath = "GameEventsInfoIcons/PlayerKillDeathArea";
+  static constexpr const char* PlayerKillDeathAreaIconPath =
+      "GameEventsInfoIcons/PlayerKillDeathArea";
   // From the killer's eyes, looking back at them.
   static inline const Vec3 FollowLocalOffset{0, 0.5f, 5};
   static inline const Quat FollowLocalRotation = Euler(0, 180, 0);

@@ -29,7 +29,8 @@ std::optional<EGameEvent> KillWith(EWeaponType weaponType) {
   }
 }
 
-std::optional<EGameEvent> KindOfKill(EHitType hitType, EDamageType damageType, EWeaponType weaponType) {
+std::optional<EGameEvent> KindOfKill(EHitType hitType, EDamageType damageType,
+                                     EWeaponType weaponType) {
   if (hitType == EHitType::Headshot) {
     return EGameEvent::PlayerKillHeadshot;
   }
@@ -66,8 +67,9 @@ void GameEventsBinder::OnExit(const Character& character) {
   }
 }
 
-void GameEventsBinder::OnKill(const Character& killer, const Character& killed, const std::vector<Character>&,
-                              EHitType hitType, EWeaponType weaponType, EDamageType damageType) {
+void GameEventsBinder::OnKill(const Character& killer, const Character& killed,
+                              const std::vector<Character>&, EHitType hitType,
+                              EWeaponType weaponType, EDamageType damageType) {
   if (!killer || !killed) {
     return;
   }

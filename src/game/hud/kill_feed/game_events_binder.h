@@ -32,8 +32,9 @@ class GameEventsBinder final : public IGameEventsBinder, public Listener {
 
   void OnJoin(const Character& character);
   void OnExit(const Character& character);
-  void OnKill(const Character& killer, const Character& killed, const std::vector<Character>& assists,
-              EHitType hitType, EWeaponType weaponType, EDamageType damageType);
+  void OnKill(const Character& killer, const Character& killed,
+              const std::vector<Character>& assists, EHitType hitType, EWeaponType weaponType,
+              EDamageType damageType);
 
   std::shared_ptr<ICharacterEvents> _characterEvents;
   std::shared_ptr<IGameEventsInfoController> _gameEventsInfoController;

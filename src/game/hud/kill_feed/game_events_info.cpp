@@ -11,7 +11,8 @@ namespace ringfall::game {
 
 void GameEventsInfoController::LoadGameEventIcons() {
   for (const EGameEvent kind : EnumValues<EGameEvent>()) {
-    _gameEventIcons[kind] = _resourceProvider->LoadAsset<Texture>(Fill(GameEventIconsPathFormat, EnumName(kind)));
+    _gameEventIcons[kind] =
+        _resourceProvider->LoadAsset<Texture>(Fill(GameEventIconsPathFormat, EnumName(kind)));
   }
 }
 

@@ -51,7 +51,9 @@ class GameEventsInfoController final : public IGameEventsInfoController, public 
                            std::shared_ptr<core::IKestrelResourceProvider> resourceProvider)
       : _poolWrapper(std::move(poolWrapper)), _resourceProvider(std::move(resourceProvider)) {}
 
-  void BinderInitialize(core::BinderRef<EGameEventsInfoLogicUnit> binder) override { _binder = binder; }
+  void BinderInitialize(core::BinderRef<EGameEventsInfoLogicUnit> binder) override {
+    _binder = binder;
+  }
   void LoadGameEventIcons() override;
   void DrawEvent(GameEventInfo gameEvent) override;
   void ClearAll() override;

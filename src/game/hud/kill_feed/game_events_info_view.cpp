@@ -11,7 +11,8 @@ void GameEventsInfoView::BinderInitialize(core::BinderRef<EGameEventsInfoLogicUn
 }
 
 void GameEventsInfoRowView::SetData(const GameEventInfo& info) {
-  const bool isKill = info.EventType != EGameEvent::PlayerJoin && info.EventType != EGameEvent::PlayerLeave;
+  const bool isKill =
+      info.EventType != EGameEvent::PlayerJoin && info.EventType != EGameEvent::PlayerLeave;
   PlayerSenderText->Object().SetActive(isKill);
   PlayerSenderText->SetText(info.PlayerSender);
   PlayerTargetText->SetText(isKill ? info.PlayerTarget : info.PlayerSender);

@@ -24,8 +24,12 @@ class GameEventsInfoRowView final : public Component {
   static constexpr float ShowTimeDuration = 3.5f;
 
   void SetData(const GameEventInfo& info);
-  void SetDespawnCallback(Delegate<GameEventsInfoRowView&> callback) { _onDespawnCallback = std::move(callback); }
-  void SetDependences(std::shared_ptr<core::IPoolWrapper> poolsWrapper) { _poolsWrapper = std::move(poolsWrapper); }
+  void SetDespawnCallback(Delegate<GameEventsInfoRowView&> callback) {
+    _onDespawnCallback = std::move(callback);
+  }
+  void SetDependences(std::shared_ptr<core::IPoolWrapper> poolsWrapper) {
+    _poolsWrapper = std::move(poolsWrapper);
+  }
   void DespawnRowView();
   void Update(float deltaTime) override;
 

@@ -45,7 +45,8 @@ void CharacterMarkers::Abandon() {
 }
 
 void CharacterMarkers::Add(const std::shared_ptr<ICharacter>& character) {
-  if (character->Id() == _playerId || std::ranges::count(_entries, character, &Entry::Character) > 0) {
+  if (character->Id() == _playerId ||
+      std::ranges::count(_entries, character, &Entry::Character) > 0) {
     return;
   }
   auto* marker = SpawnWidget<MapPointView>(*_poolWrapper, MapPointView::kTemplate);

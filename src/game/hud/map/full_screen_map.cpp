@@ -20,9 +20,11 @@ std::string DeathAreaInfo::ToString() const {
 }
 
 FullScreenMapController::FullScreenMapController(
-    std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<core::IPoolWrapper> poolWrapper,
+    std::shared_ptr<ICharactersStorage> charactersStorage,
+    std::shared_ptr<core::IPoolWrapper> poolWrapper,
     std::shared_ptr<IDeathAreaController> deathArea, std::shared_ptr<IGameWindowFsm> windowFsm,
-    const std::shared_ptr<core::IMainConfig>& config, std::shared_ptr<liveops::IAnalyticsEvents> analytics)
+    const std::shared_ptr<core::IMainConfig>& config,
+    std::shared_ptr<liveops::IAnalyticsEvents> analytics)
     : _markers(std::move(charactersStorage), std::move(poolWrapper)),
       _deathArea(std::move(deathArea)),
       _windowFsm(std::move(windowFsm)),
@@ -39,10 +41,12 @@ void FullScreenMapController::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder->AddListenerObject(Unit::OnZoomChanged, this, &FullScreenMapController::OnZoomChanged);
   _binder->AddListenerObject(Unit::ButtonClosePressed, this,
                              [this] { _windowFsm->Advance(EGameWindowType::NothingWindow); });
-  _binder->AddListenerObject(Unit::ButtonLocationPressed, this, &FullScreenMapController::FocusOnPlayer);
+  _binder->AddListenerObject(Unit::ButtonLocationPressed, this,
+                             &FullScreenMapController::FocusOnPlayer);
 }
 
-void FullScreenMapController::Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast, const Vec3& southWest) {
+void FullScreenMapController::Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast,
+                                         const Vec3& southWest) {
   _player = std::move(player);
   _field = {northEast, southWest};
   _markers.Start(_player->Id(), {this, &FullScreenMapController::AddPoint});
@@ -84,7 +88,8 @@ void FullScreenMapController::CustomUpdate(float) {
     _binder->InvokeEvent(Unit::SetDeathArea, DescribeDeathArea());
   }
   const auto self = _player->Model();
-  _binder->InvokeEvent(Unit::SetSelfPosition, Vec3(_field.PointOf(self->Position()), self->Rotation().y));
+  _binder->InvokeEvent(Unit::SetSelfPosition,
+                       Vec3(_field.PointOf(self->Position()), self->Rotation().y));
 }
 
 void FullScreenMapController::AddPoint(MapPointView* marker) {
@@ -102,7 +107,8 @@ void FullScreenMapController::PlaceMarker(MapPointView& marker, const Vec3& posi
 }
 
 void FullScreenMapController::FocusOnPlayer() const {
-  _binder->InvokeEvent(Unit::SetFocusOnPoint, Vec3(_field.PointOf(_player->Model()->Position()), 0));
+  _binder->InvokeEvent(Unit::SetFocusOnPoint,
+                       Vec3(_field.PointOf(_player->Model()->Position()), 0));
 }
 
 void FullScreenMapController::SendDeathAreaEnable() const {

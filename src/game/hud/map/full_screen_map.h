@@ -44,7 +44,8 @@ class IFullScreenMap : public core::ILogic<EFullScreenMapLogicUnit>,
                        public virtual IDisposable {
  public:
   // The corners are the edges of the map picture.
-  virtual void Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast, const Vec3& southWest) = 0;
+  virtual void Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast,
+                          const Vec3& southWest) = 0;
 };
 
 class FullScreenMapController final : public IFullScreenMap, public Listener {
@@ -68,7 +69,8 @@ class FullScreenMapController final : public IFullScreenMap, public Listener {
                           const std::shared_ptr<core::IMainConfig>& config,
                           std::shared_ptr<liveops::IAnalyticsEvents> analytics);
 
-  void Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast, const Vec3& southWest) override;
+  void Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast,
+                  const Vec3& southWest) override;
   void BinderInitialize(core::BinderRef<EFullScreenMapLogicUnit> binder) override;
   void CustomUpdate(float deltaTime) override;
   void Show() override;

@@ -69,8 +69,10 @@ void FullScreenMapView::SetFocusOnPoint(const Vec3& point) {
 void FullScreenMapView::ZoomInitialize(const Vec3& minMaxValue) {
   using enum EFullScreenMapLogicUnit;
   MapZoomView->Initialization(minMaxValue.x, minMaxValue.y, minMaxValue.z);
-  MapZoomView->OnZoomChanging.Add(this, [this](float zoom) { _binder->InvokeEvent(OnZoomChanging, zoom); });
-  MapZoomView->OnZoomChanged.Add(this, [this](float zoom) { _binder->InvokeEvent(OnZoomChanged, zoom); });
+  MapZoomView->OnZoomChanging.Add(
+      this, [this](float zoom) { _binder->InvokeEvent(OnZoomChanging, zoom); });
+  MapZoomView->OnZoomChanged.Add(this,
+                                 [this](float zoom) { _binder->InvokeEvent(OnZoomChanged, zoom); });
 }
 
 }  // namespace ringfall::game

@@ -52,7 +52,8 @@ void BattlePerfomanceController::CustomUpdate(float deltaTime) {
 }
 
 void BattlePerfomanceController::Sample() {
-  const float fps = static_cast<float>(std::exchange(_framesCount, 0)) / std::exchange(_framesTime, 0);
+  const float fps =
+      static_cast<float>(std::exchange(_framesCount, 0)) / std::exchange(_framesTime, 0);
   _deltaTime -= TimeToUpdate;
   _fpsMin = std::min(_fpsMin, fps);
   _fps.Add(fps);

@@ -15,8 +15,9 @@ using Unit = EPlayerInfoLogicUnit;
 
 }  // namespace
 
-void PlayerInfoControllerBase::Initialization(std::shared_ptr<ICharacterModel> model,
-                                              std::shared_ptr<IStatisticContainer> statisticContainer) {
+void PlayerInfoControllerBase::Initialization(
+    std::shared_ptr<ICharacterModel> model,
+    std::shared_ptr<IStatisticContainer> statisticContainer) {
   _binder->InvokeEvent(Unit::SetTranslator, _translator);
   _translator->OnLanguageChange.Add(this, [this] { _binder->InvokeEvent(Unit::Retranslate); });
   _model = std::move(model);
@@ -57,8 +58,10 @@ void PlayerInfoControllerBase::SendGauge(Unit text, Unit bar, EasedNumber shown,
 }
 
 PlayerInfoControllerDeathmatch::PlayerInfoControllerDeathmatch(
-    std::shared_ptr<IRankCalculator> rankCalculator, std::shared_ptr<services::ITranslator> translator,
-    std::shared_ptr<ICharacterEvents> characterEvents, std::shared_ptr<ICharactersStorage> charactersStorage)
+    std::shared_ptr<IRankCalculator> rankCalculator,
+    std::shared_ptr<services::ITranslator> translator,
+    std::shared_ptr<ICharacterEvents> characterEvents,
+    std::shared_ptr<ICharactersStorage> charactersStorage)
     : PlayerInfoControllerBase(std::move(translator)),
       _rankCalculator(std::move(rankCalculator)),
       _characterEvents(std::move(characterEvents)),
@@ -74,7 +77,8 @@ void PlayerInfoControllerDeathmatch::InitializeStanding() {
 }
 
 void PlayerInfoControllerDeathmatch::UpdateRank() {
-  _binder->InvokeEvent(Unit::SetRank, std::pair(_rankCalculator->CalculateRank(), _charactersStorage->CharactersCount()));
+  _binder->InvokeEvent(Unit::SetRank, std::pair(_rankCalculator->CalculateRank(),
+                                                _charactersStorage->CharactersCount()));
 }
 
 void PlayerInfoControllerDeathmatch::Dispose() {

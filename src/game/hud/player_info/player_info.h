@@ -49,7 +49,8 @@ class PlayerInfoControllerBase : public IPlayerInfoController, public Listener {
   core::BinderRef<EPlayerInfoLogicUnit> _binder;
 
  private:
-  void SendGauge(EPlayerInfoLogicUnit text, EPlayerInfoLogicUnit bar, EasedNumber shown, int max) const;
+  void SendGauge(EPlayerInfoLogicUnit text, EPlayerInfoLogicUnit bar, EasedNumber shown,
+                 int max) const;
   void SendArmor() const;
 
   std::shared_ptr<services::ITranslator> _translator;
@@ -63,7 +64,8 @@ class PlayerInfoControllerBase : public IPlayerInfoController, public Listener {
 // Shows the player's place. The training ground uses it too.
 class PlayerInfoControllerDeathmatch final : public PlayerInfoControllerBase {
  public:
-  using Inject = Needs<IRankCalculator, services::ITranslator, ICharacterEvents, ICharactersStorage>;
+  using Inject =
+      Needs<IRankCalculator, services::ITranslator, ICharacterEvents, ICharactersStorage>;
   PlayerInfoControllerDeathmatch(std::shared_ptr<IRankCalculator> rankCalculator,
                                  std::shared_ptr<services::ITranslator> translator,
                                  std::shared_ptr<ICharacterEvents> characterEvents,
@@ -86,7 +88,8 @@ class PlayerInfoControllerSurvival final : public PlayerInfoControllerBase {
   using Inject = Needs<IAliveCounterBehavior, services::ITranslator>;
   PlayerInfoControllerSurvival(std::shared_ptr<IAliveCounterBehavior> aliveCounterBehavior,
                                std::shared_ptr<services::ITranslator> translator)
-      : PlayerInfoControllerBase(std::move(translator)), _aliveCounterBehavior(std::move(aliveCounterBehavior)) {}
+      : PlayerInfoControllerBase(std::move(translator)),
+        _aliveCounterBehavior(std::move(aliveCounterBehavior)) {}
 
   void CustomUpdate(float deltaTime) override;
 

@@ -26,7 +26,8 @@ void PlayerInfoView::Rewrite() {
   NicknameText->SetText(fmt::format("{}: {}", _translator->Get("NICKNAME"), _nicknameValue));
   AliveText->SetText(fmt::format("{}: {}", _translator->Get("ALIVE"), _aliveValue));
   KilledText->SetText(fmt::format("{}: {}", _translator->Get("KILLED"), _killedValue));
-  RankText->SetText(fmt::format("{}: {}/{}", _translator->Get("RANK"), _rankValue.first, _rankValue.second));
+  RankText->SetText(
+      fmt::format("{}: {}/{}", _translator->Get("RANK"), _rankValue.first, _rankValue.second));
 }
 
 }  // namespace ringfall::game

@@ -8,17 +8,19 @@
 namespace ringfall::game {
 namespace {
 
-bool RanksAbove(const std::shared_ptr<ICharacter>& first, const std::shared_ptr<ICharacter>& second) {
+bool RanksAbove(const std::shared_ptr<ICharacter>& first,
+                const std::shared_ptr<ICharacter>& second) {
   const auto a = first->StatisticContainer();
   const auto b = second->StatisticContainer();
-  return std::tuple(b->Kills(), a->Deaths(), b->Assists()) < std::tuple(a->Kills(), b->Deaths(), a->Assists());
+  return std::tuple(b->Kills(), a->Deaths(), b->Assists()) <
+         std::tuple(a->Kills(), b->Deaths(), a->Assists());
 }
 
 }  // namespace
 
-PlayersTableController::PlayersTableController(std::shared_ptr<ICharactersStorage> charactersStorage,
-                                               std::shared_ptr<core::IPoolWrapper> poolWrapper,
-                                               std::shared_ptr<IGameWindowFsm> windowFsm)
+PlayersTableController::PlayersTableController(
+    std::shared_ptr<ICharactersStorage> charactersStorage,
+    std::shared_ptr<core::IPoolWrapper> poolWrapper, std::shared_ptr<IGameWindowFsm> windowFsm)
     : _charactersStorage(std::move(charactersStorage)),
       _poolWrapper(std::move(poolWrapper)),
       _windowFsm(std::move(windowFsm)) {
@@ -59,7 +61,8 @@ void PlayersTableController::UpdatePlayersTable() {
     row.SetData(character.Nickname(), *character.StatisticContainer());
     row.SetColor(character.IsLocalPlayer() ? kOwnRowColor : kOtherRowColor);
   }
-  _binder->InvokeEvent(EPlayersTableLogicUnit::SetNumberOfPlayers, static_cast<int>(characters.size()));
+  _binder->InvokeEvent(EPlayersTableLogicUnit::SetNumberOfPlayers,
+                       static_cast<int>(characters.size()));
 }
 
 void PlayersTableController::SetRowCount(std::size_t count) {

@@ -10,7 +10,8 @@ void PlayersTableControllerView::BinderInitialize(core::BinderRef<EPlayersTableL
   _binder = binder;
   _binder->AddListenerObject(Show, this, [this] { PlayersTable->SetActive(true); });
   _binder->AddListenerObject(Hide, this, [this] { PlayersTable->SetActive(false); });
-  _binder->AddListenerObject(AddInfo, this, [this](SceneObject* row) { AttachWidget(*row, *PlayersTableContent); });
+  _binder->AddListenerObject(
+      AddInfo, this, [this](SceneObject* row) { AttachWidget(*row, *PlayersTableContent); });
   _binder->AddListenerObject(SetNumberOfPlayers, this, [this](int count) {
     NumberOfPlayersText->SetText(fmt::format("Number of players: {0}", count));
   });
@@ -19,7 +20,8 @@ void PlayersTableControllerView::BinderInitialize(core::BinderRef<EPlayersTableL
   CloseTableBackgroundButton->OnClick.Add(Sender(CloseButtonPressed));
 }
 
-void PlayersTableRowView::SetData(const std::string& nickName, const IStatisticContainer& statisticContainer) {
+void PlayersTableRowView::SetData(const std::string& nickName,
+                                  const IStatisticContainer& statisticContainer) {
   PlayerName.Label->SetText(nickName);
   PlayerKills.Label->SetText(std::to_string(statisticContainer.Kills()));
   PlayerDeaths.Label->SetText(std::to_string(statisticContainer.Deaths()));

@@ -4,7 +4,8 @@ namespace ringfall::game {
 
 void TabMenuController::BinderInitialize(core::BinderRef<ETabMenuLogicUnit> binder) {
   _binder = binder;
-  _binder->AddListenerObject(ETabMenuLogicUnit::OnChangeTab, this, [this](EGameTabType tab) { _onChangeActions(tab); });
+  _binder->AddListenerObject(ETabMenuLogicUnit::OnChangeTab, this,
+                             [this](EGameTabType tab) { _onChangeActions(tab); });
 }
 
 void TabMenuController::OpenTab(EGameTabType windowType) {

@@ -29,7 +29,8 @@ void RadarController::BinderInitialize(core::BinderRef<ERadarLogicUnit> binder) 
                              [this] { _windowFsm->Advance(EGameWindowType::FullScreenMap); });
 }
 
-void RadarController::Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast, const Vec3& southWest) {
+void RadarController::Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast,
+                                 const Vec3& southWest) {
   _player = std::move(player);
   _field = {northEast, southWest};
   _deathArea->OnChangeShow.Add(this, &RadarController::SendDeathAreaEnable);
@@ -40,7 +41,9 @@ void RadarController::Show() {
   if (std::exchange(_isShow, true)) {
     return;
   }
-  _markers.Start(_player->Id(), {this, [this](MapPointView* marker) { _binder->InvokeEvent(ERadarLogicUnit::Add, marker); }});
+  _markers.Start(_player->Id(), {this, [this](MapPointView* marker) {
+                                   _binder->InvokeEvent(ERadarLogicUnit::Add, marker);
+                                 }});
   SendDeathAreaEnable();
   _hudController->SetElementState(EHudControllerElement::Radar, true);
 }
@@ -61,10 +64,12 @@ void RadarController::CustomUpdate(float) {
   const Vec3 self = _player->Model()->Position();
   SortPoints(self);
   _binder->InvokeEvent(ERadarLogicUnit::SetPointsData, &std::as_const(_radarPointsData));
-  _binder->InvokeEvent(ERadarLogicUnit::SetRadarPosition, Vec3(_field.PointOf(self), _player->Model()->Rotation().y));
+  _binder->InvokeEvent(ERadarLogicUnit::SetRadarPosition,
+                       Vec3(_field.PointOf(self), _player->Model()->Rotation().y));
   if (_deathArea->IsShow()) {
-    _binder->InvokeEvent(ERadarLogicUnit::SetDeathArea,
-                         Vec3(GetRadarPosition(self, _deathArea->Position()), _deathArea->Diameter() / Radius));
+    _binder->InvokeEvent(
+        ERadarLogicUnit::SetDeathArea,
+        Vec3(GetRadarPosition(self, _deathArea->Position()), _deathArea->Diameter() / Radius));
   }
 }
 
@@ -76,7 +81,8 @@ void RadarController::SortPoints(const Vec3& self) {
       continue;
     }
     if (CheckVisibleInRadar(self, model->Position())) {
-      _radarPointsData.ShowedPoints.emplace_back(&*marker, GetRadarPosition(self, model->Position()));
+      _radarPointsData.ShowedPoints.emplace_back(&*marker,
+                                                 GetRadarPosition(self, model->Position()));
     } else {
       _radarPointsData.HiddenPoints.push_back(&*marker);
     }

@@ -32,7 +32,8 @@ class IRadar : public core::ILogic<ERadarLogicUnit>,
                public virtual IDisposable {
  public:
   // The corners are the edges of the map picture.
-  virtual void Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast, const Vec3& southWest) = 0;
+  virtual void Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast,
+                          const Vec3& southWest) = 0;
 };
 
 class RadarController final : public IRadar, public Listener {
@@ -42,14 +43,16 @@ class RadarController final : public IRadar, public Listener {
   static constexpr float SqrRadiusAlphaBegin = 1;
   static constexpr float SqrRadiusAlphaEnd = 1;
 
-  using Inject = Needs<ICharactersStorage, core::IPoolWrapper, IHudController, IDeathAreaController, IGameWindowFsm>;
+  using Inject = Needs<ICharactersStorage, core::IPoolWrapper, IHudController, IDeathAreaController,
+                       IGameWindowFsm>;
   RadarController(std::shared_ptr<ICharactersStorage> charactersStorage,
                   std::shared_ptr<core::IPoolWrapper> poolWrapper,
                   std::shared_ptr<IHudController> hudController,
                   std::shared_ptr<IDeathAreaController> deathArea,
                   std::shared_ptr<IGameWindowFsm> windowFsm);
 
-  void Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast, const Vec3& southWest) override;
+  void Initialize(std::shared_ptr<IPlayer> player, const Vec3& northEast,
+                  const Vec3& southWest) override;
   void BinderInitialize(core::BinderRef<ERadarLogicUnit> binder) override;
   void CustomUpdate(float deltaTime) override;
   void Show() override;

@@ -8,7 +8,8 @@ void RadarView::BinderInitialize(core::BinderRef<ERadarLogicUnit> binder) {
   using Unit = ERadarLogicUnit;
   _binder = binder;
   _binder->AddListenerObject(Unit::Add, this, &RadarView::Add);
-  _binder->AddListenerObject(Unit::SetDeathAreaEnable, &ImageDeathArea->Object(), &SceneObject::SetActive);
+  _binder->AddListenerObject(Unit::SetDeathAreaEnable, &ImageDeathArea->Object(),
+                             &SceneObject::SetActive);
   _binder->AddListenerObject(Unit::SetPointsData, this, &RadarView::SetPointsData);
   _binder->AddListenerVector2(Unit::SetMapSize, this, [this](Vec2 size) { _mapSize = size; });
   _binder->AddListenerVector3(Unit::SetDeathArea, this, &RadarView::SetDeathArea);
