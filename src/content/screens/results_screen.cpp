@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kPanelWidth = 560;
 constexpr float kFigureHeight = 62;
+// Degrees away from the camera, so that the weapon is seen from its side.
+constexpr float kPersonYaw = -38;
 
 Camera& AddBackdropCamera(const World& world) {
   auto& camera = world.Point("ResultsCamera").Add<Camera>();
@@ -91,7 +93,8 @@ ResultsParts AddResults(const World& world, SceneObject& fade) {
   const Widget table = AddArea(screen, "Results").Blocking();
 
   auto& backdrop = screen.Add<game::BattleResultsPersonView>();
-  backdrop.VesselParentPersone = world.Point("ResultsPerson");
+  backdrop.VesselParentPersone = world.Point("ResultsPerson").AddChild("Turned");
+  backdrop.VesselParentPersone->Rotate({0, kPersonYaw, 0});
   backdrop.BattleResultCamera = AddBackdropCamera(world);
   backdrop.ButtonPersone = AddArea(table, "Person").Span({0, 0}, {0.44f, 1}).Add<Button>();
   backdrop.Fade = fade;
@@ -100,7 +103,7 @@ ResultsParts AddResults(const World& world, SceneObject& fade) {
   window.ResultBattleCamera = backdrop.BattleResultCamera;
   window.ColorTextWinned = theme::kAccent;
   window.ColorTextLosses = theme::kText;
-  window.ColorBackWinned = Rgb(0x143A38, 0.95f);
+  window.ColorBackWinned = Rgb(0x1A2466, 0.96f);
   window.ColorBackLosses = theme::kPanel;
   AddPanelOfResults(table, window);
   AddRewardPopup(window);

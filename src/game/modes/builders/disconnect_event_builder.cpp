@@ -82,6 +82,7 @@ void DisconnectEventBuilder::StopMatch() {
     HideWeaponInHand(*_player);
   }
   Get<IHudController>()->HideAllElements();
+  Get<IHudController>()->DeactivateHudRoot();
   Get<IGameRoundController>()->GameOver();
   Get<IGameRoundLandingAreaController>()->GameOver();
   for (const auto& other : Get<ICharactersStorage>()->GetPlayers()) {
