@@ -33,7 +33,7 @@ inline constexpr vec3 kKnee{0.115f, 0.48f, 0};
 inline constexpr vec3 kAnkle{0.115f, 0.12f, 0};
 
 // Where a held weapon's origin is: in the model, and from the first-person camera.
-inline constexpr vec3 kThirdPersonGrip{0.13f, 1.18f, 0.28f};
+inline constexpr vec3 kThirdPersonGrip{0.23f, 1.29f, 0.24f};
 inline constexpr vec3 kFirstPersonGrip{0.23f, -0.235f, 0.45f};
 
 // The bones, attachment points and hit zones that all characters share; no meshes or clips.
