@@ -4,12 +4,14 @@
 #include "content/scenes/world.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/pointer_hint.h"
+#include "content/screens/inventory_screen.h"
 #include "content/screens/overlays.h"
 #include "content/templates/weapon_templates.h"
 #include "core/infrastructures/base_storage.h"
 #include "game/hud/input/input_controller_view.h"
 #include "game/hud/switchboard/hud_controller_view.h"
 #include "game/loot/hub_weapons/weapon_seeker_view.h"
+#include "game/loot/inventory_window/inventory_window_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
 #include "kestrel/render/camera.h"
 #include "kestrel/scene/scenes.h"
@@ -38,6 +40,7 @@ void AddWeaponStands(Storage& storage, const World& world) {
   storage.SpawnPointProviderWeaponObjectsView = points;
   storage.WeaponSeekerView = storage.Object().Add<game::WeaponSeekerView>();
   storage.WeaponObjectParent = SceneObject::Create("WeaponObjects");
+  storage.InventoryWindowView = AddInventoryWindow();
   AddWeaponPools();
 }
 

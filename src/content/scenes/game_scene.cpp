@@ -3,13 +3,19 @@
 #include "content/kit/buttons.h"
 #include "content/scenes/world.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/inventory_screen.h"
 #include "content/screens/overlays.h"
 #include "content/screens/results_screen.h"
 #include "content/screens/room_time.h"
+#include "content/screens/take_backpack_screen.h"
+#include "content/templates/loot_templates.h"
 #include "content/templates/weapon_templates.h"
 #include "core/infrastructures/game_storage.h"
 #include "game/hud/input/input_controller_view.h"
+#include "game/hud/input/touch_controll.h"
 #include "game/hud/switchboard/hud_controller_view.h"
+#include "game/loot/inventory_window/inventory_window_view.h"
+#include "game/loot/take_window/take_backpack_window_view.h"
 #include "game/modes/exit/game_scene_logic_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
 #include "kestrel/scene/scenes.h"
@@ -50,6 +56,15 @@ void AddClock(Storage& storage, const Hud& hud) {
   storage.GameRoundLandingAreaTimerView = storage.Object().Add<GameRoundLandingAreaView>(clock);
 }
 
+void AddLoot(Storage& storage, const Hud& hud) {
+  AddLootPools();
+  const TakeBackpackParts take = AddTakeBackpackWindow();
+  hud.AimZone.TakeBackpackRectTransform = take.Frame;
+  storage.TakeBackpackWindowView = take.View;
+  storage.InventoryWindowView = AddInventoryWindow();
+  storage.InventoryWindowView->InventoryButton = take.InventoryButton;
+}
+
 void AddExit(Storage& storage, const Hud& hud) {
   storage.GameSceneLogicView = storage.Object().Add<GameSceneLogicView>();
   storage.GameSceneLogicView->ExitButton =
@@ -75,6 +90,7 @@ void Build(const std::string& name) {
   AddControls(storage, hud);
   AddClock(storage, hud);
   AddExit(storage, hud);
+  AddLoot(storage, hud);
 
   AddOverlays(storage, world);
 }

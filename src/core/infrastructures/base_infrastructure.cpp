@@ -19,6 +19,7 @@
 #include "game/loot/hub_weapons/weapon_collector.h"
 #include "game/loot/hub_weapons/weapon_objects_manager.h"
 #include "game/loot/hub_weapons/weapon_seeker.h"
+#include "game/loot/inventory_window/inventory_window.h"
 #include "game/modes/audio/audio_controller_builder.h"
 #include "game/modes/builders/walking_camera_builder.h"
 #include "game/modes/builders/weapon_selector_builder.h"
@@ -76,6 +77,7 @@ BaseInfrastructure::Player BaseInfrastructure::BuildPlayer() {
 void BaseInfrastructure::InitializeWeapons(const Player& player, const Storage& storage) {
   Get<IVesselParentStorage>()->CreateVessel("_BulletsParent");
   Get<ISpawnPointProviderWeaponObjects>()->Initialize();
+  Get<IInventoryWindow>()->Initialize(player->Inventory());
   Get<IWeaponSeeker>()->Initialize();
   Get<IWeaponCollectorBase>()->Initialize(player);
   Get<IWeaponObjectsManager>()->Initialize(storage.WeaponObjectParent);
@@ -113,7 +115,7 @@ void BaseInfrastructure::Dispose() {
   DisposeAll<IAudioController, IAudioControllerBuilder, IBasePlaceTriggerController>();
   DisposeAll<ICameraControllerSwitcher, ICameraControllerSwitcherBuilder, ICameraSettings>();
   DisposeAll<ICharactersStorage, IInputBuilder, IInputController>();
-  DisposeAll<IWeaponSeeker, IWeaponSelectorBuilder>();
+  DisposeAll<IWeaponSeeker, IInventoryWindow, IWeaponSelectorBuilder>();
   DisposeAll<services::ITranslator>();
 }
 

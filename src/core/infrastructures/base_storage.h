@@ -5,6 +5,7 @@
 namespace ringfall::game {
 class HudControllerView;
 class InputControllerView;
+class InventoryWindowView;
 class SpawnPointProviderPlayerView;
 class SpawnPointProviderWalkingCameraView;
 class WeaponSeekerView;
@@ -33,6 +34,7 @@ struct BaseSoloBehaviorStorage final : Component {
   Handle<game::WeaponSeekerView> WeaponSeekerView;
   Handle<SceneObject> WeaponObjectParent;
   Handle<SceneObject> WeaponSelectorParent;
+  Handle<game::InventoryWindowView> InventoryWindowView;
 
   // Zones and windows.
   Handle<lobby::BasePlaceTriggerView> BasePlaceTriggerView;

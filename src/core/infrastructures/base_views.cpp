@@ -8,6 +8,7 @@
 #include "game/hud/switchboard/hud_controller_view.h"
 #include "game/hud/walking_camera/walking_camera_view.h"
 #include "game/loot/hub_weapons/weapon_seeker_view.h"
+#include "game/loot/inventory_window/inventory_window_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
 #include "kestrel/render/camera.h"
 #include "lobby/place_triggers/place_trigger_view.h"
@@ -31,6 +32,7 @@ void ConnectPlayer(Container& container, const Storage& storage) {
 void ConnectWeapons(Container& container, const Storage& storage) {
   Connect<ISpawnPointProviderWeaponObjects>(container, storage.SpawnPointProviderWeaponObjectsView);
   Connect<IWeaponSeeker>(container, storage.WeaponSeekerView);
+  Connect<IInventoryWindow>(container, storage.InventoryWindowView);
 }
 
 void ConnectWindows(Container& container, const Storage& storage) {

@@ -1,5 +1,6 @@
 #include "core/infrastructures/game_bindings.h"
 
+#include "core/infrastructures/loot_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/infrastructures/weapon_bindings.h"
 #include "core/wallet/currency_storage.h"
@@ -73,6 +74,7 @@ void BindWindows(Container& container) {
   container.Bind<IGameWindows, WindowControllerAdvanced<EGameWindowType>>();
   container.Bind<IGameWindowFsm, lobby::GameWindowFsm>();
   container.Bind<IWindowControllerBuilder, WindowControllerBuilderGame>();
+  container.Bind<IWindowFSMBuilder, WindowFSMBuilderGame>();
 }
 
 void BindEndings(Container& container) {
@@ -97,6 +99,7 @@ void BindGameServices(Container& container) {
   BindCharacters(container);
   BindControls(container);
   BindPlaces(container);
+  BindLoot(container);
   BindRules(container);
   BindWindows(container);
   BindEndings(container);

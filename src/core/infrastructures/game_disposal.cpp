@@ -9,6 +9,11 @@
 #include "game/hud/input/input_controller.h"
 #include "game/hud/layout/ui_layout.h"
 #include "game/inventory/armor/armor_controller.h"
+#include "game/loot/backpacks/drop_item_mediator.h"
+#include "game/loot/backpacks/drop_item_sync.h"
+#include "game/loot/barrels/barrels_storage.h"
+#include "game/loot/barrels/barrels_sync.h"
+#include "game/loot/inventory_window/inventory_window.h"
 #include "game/modes/audio/audio_controller_builder.h"
 #include "game/modes/builders/battle_results_builder.h"
 #include "game/modes/builders/disconnect_event_builder.h"
@@ -51,13 +56,14 @@ void GameInfrastructure::DisposeCharacters() {
 }
 
 void GameInfrastructure::DisposeRules() {
+  DisposeBound<IDropItemSyncManager, IDropItemMediator, IBarrelsStorage, IBarrelsSyncManager>();
   DisposeBound<IGameRoundController, IGameRoundLandingAreaController>();
   DisposeBound<IBattleResultsController, IBattleResultsBuilder, IPlayerKillsAndDeathsSaver>();
 }
 
 void GameInfrastructure::DisposeInterface() {
   DisposeBound<IInputController, IInputBuilder, IUiLayoutDataProviderBuilder>();
-  DisposeBound<IWeaponSelector, IWeaponSelectorBuilder>();
+  DisposeBound<IWeaponSelector, IInventoryWindow, IWeaponSelectorBuilder>();
   DisposeBound<ICameraControllerSwitcherBuilder, ICameraSettings>();
   DisposeBound<IAudioController, IAudioControllerBuilder>();
 }

@@ -17,6 +17,9 @@
 #include "game/hud/walking_camera/walking_camera.h"
 #include "game/inventory/armor/armor_controller.h"
 #include "game/inventory/selector/default_selector.h"
+#include "game/loot/backpacks/drop_item_sync.h"
+#include "game/loot/barrels/barrels_sync.h"
+#include "game/loot/inventory_window/inventory_window.h"
 #include "game/modes/audio/audio_controller_builder.h"
 #include "game/modes/builders/battle_results_builder.h"
 #include "game/modes/builders/disconnect_event_builder.h"
@@ -29,11 +32,10 @@
 #include "game/modes/round/alive_counter.h"
 #include "game/modes/round/game_round.h"
 #include "game/modes/round/landing_area_round.h"
-#include "game/modes/spawn_points/airplane_points.h"
-#include "game/modes/spawn_points/spawn_point_provider.h"
-#include "game/modes/spawn_points/walking_camera_points.h"
+#include "game/modes/spawn_points/spawn_point_providers_container.h"
 #include "game/modes/states/game_mode_state_builder.h"
 #include "kestrel/scene/scenes.h"
+#include "liveops/ab_tests/first_drop_item_good_weapon.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/counters/game_statistic_storage.h"
 #include "lobby/match_start/map_info.h"
@@ -52,10 +54,7 @@ void GameInfrastructure::SetUp() {
   ConnectGameViews(_container, storage);
   LoadData();
   Get<IAudioControllerBuilder>()->Build();
-  Get<ISpawnPointProviderPlayer>()->Initialize();
-  Get<ISpawnPointProviderLandingArea>()->Initialize();
-  Get<ISpawnPointProviderAirplane>()->Initialize();
-  Get<ISpawnPointProviderWalkingCamera>()->Initialize();
+  Get<ISpawnPointProvidersContainer>()->Initialize();
 
   const Player player = BuildLocalPlayer();
   BuildRules(player);
@@ -96,16 +95,21 @@ void GameInfrastructure::BuildInterface(const Player& player, const Storage& sto
   Get<IUiLayoutDataProviderBuilder>()->Build();
   Get<IWeaponSelectorBuilder>()->Build(player, storage.WeaponSelectorParent);
   Get<IBattleResultsBuilder>()->Build();
+  Get<IWindowFSMBuilder>()->Build();
 }
 
 void GameInfrastructure::StartServices(const Player& player) {
   Get<IPlayerBuilder>()->Initialize();
+  Get<IInventoryWindow>()->Initialize(player->Inventory());
   Get<IArmorController>()->Initialize(player);
   Get<IAliveCounterBehavior>()->Initialize();
   Get<ICameraSettings>()->Initialize();
   Get<ICameraControllerSwitcherBuilder>()->Initialize(player, ECameraControllerType::FirstPerson);
   Get<IWeaponDefaultSelector>()->Initialize(player);
+  Get<IDropItemSyncManager>()->Initialize();
   Get<ICharacterEvents>()->Initialize();
+  Get<IBarrelsSyncManager>()->Initialize();
+  Get<IABTestFirstDropItemGoodWeapon>()->Initialize();
 }
 
 void GameInfrastructure::StartMode(const Player& player, const Storage&) {

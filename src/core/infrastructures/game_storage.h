@@ -10,12 +10,14 @@ class GameRoundView;
 class GameSceneLogicView;
 class HudControllerView;
 class InputControllerView;
+class InventoryWindowView;
 class SpawnPointProviderAirplaneView;
 class SpawnPointProviderBarrelsView;
 class SpawnPointProviderDropItemView;
 class SpawnPointProviderLandingAreaView;
 class SpawnPointProviderPlayerView;
 class SpawnPointProviderWalkingCameraView;
+class TakeBackpackWindowView;
 }  // namespace ringfall::game
 
 namespace ringfall::core {
@@ -33,6 +35,10 @@ struct GameSoloBehaviorStorage final : Component {
   // What the HUD tells of the battle.
   Handle<game::GameRoundView> GameRoundTimerView;
   Handle<game::GameRoundLandingAreaView> GameRoundLandingAreaTimerView;
+
+  // Items.
+  Handle<game::InventoryWindowView> InventoryWindowView;
+  Handle<game::TakeBackpackWindowView> TakeBackpackWindowView;
 
   // Places.
   Handle<game::SpawnPointProviderPlayerView> SpawnPointProviderPlayerView;

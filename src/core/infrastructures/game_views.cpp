@@ -7,6 +7,8 @@
 #include "game/hud/input/input_controller_view.h"
 #include "game/hud/switchboard/hud_controller_view.h"
 #include "game/hud/walking_camera/walking_camera_view.h"
+#include "game/loot/inventory_window/inventory_window_view.h"
+#include "game/loot/take_window/take_backpack_window_view.h"
 #include "game/modes/exit/game_scene_logic_view.h"
 #include "game/modes/results/battle_results_view.h"
 #include "game/modes/results/results_person_view.h"
@@ -42,6 +44,13 @@ void ConnectPlaces(Container& container, const Storage& storage) {
   Connect<ISpawnPointProviderWalkingCamera>(container, storage.SpawnPointProviderWalkingCameraView);
 }
 
+void ConnectLoot(Container& container, const Storage& storage) {
+  Connect<IInventoryWindow>(container, storage.InventoryWindowView);
+  Connect<ITakeBackpackWindowController>(container, storage.TakeBackpackWindowView);
+  Connect<ISpawnPointProviderDropItem>(container, storage.SpawnPointProviderDropItemView);
+  Connect<ISpawnPointProviderBarrels>(container, storage.SpawnPointProviderBarrelsView);
+}
+
 void ConnectEndings(Container& container, const Storage& storage) {
   Connect<IGameSceneLogic>(container, storage.GameSceneLogicView);
   Connect<IBattleResultsController>(container, storage.BattleResultsView);
@@ -61,6 +70,7 @@ void ConnectGameViews(Container& container, const Storage& storage) {
   ConnectCameras(container);
   ConnectClocks(container, storage);
   ConnectPlaces(container, storage);
+  ConnectLoot(container, storage);
   ConnectEndings(container, storage);
   ConnectOverlays(container, storage);
 }

@@ -14,6 +14,7 @@
 #include "game/hud/input/input_controller.h"
 #include "game/hud/switchboard/hud_controller.h"
 #include "game/hud/walking_camera/walking_camera.h"
+#include "game/loot/inventory_window/inventory_window.h"
 #include "game/modes/audio/audio_controller_builder.h"
 #include "game/modes/spawn_points/spawn_point_provider.h"
 #include "game/modes/spawn_points/walking_camera_points.h"
@@ -39,6 +40,7 @@ void BindScene(Container& container) {
 void BindControls(Container& container) {
   container.Bind<IInputController, InputController>();
   container.Bind<IHudController, HudController>();
+  container.Bind<IInventoryWindow, InventoryWindowController>();
   container.Bind<ICameraControllerSwitcher, CameraControllerSwitcher>();
   container.Bind<ICameraControllerSwitcherBuilder, CameraControllerSwitcherBuilder>();
   container.Bind<IWalkingCamera, WalkingCameraController>();

@@ -22,7 +22,12 @@ class DropItemView final : public core::View<EDropItemLogicUnit> {
   }
   void BinderInitialize(core::BinderRef<EDropItemLogicUnit> binder) override;
 
+  // The model and the trigger. It stands on the ground under the backpack's position, which is
+  // in the air for one that a character has left.
+  Handle<SceneObject> Body;
+
  private:
+  void MoveTo(Vec3 position);
   void Despawn();
 
   std::shared_ptr<core::IPoolWrapper> _poolWrapper;

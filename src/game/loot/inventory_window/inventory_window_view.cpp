@@ -10,12 +10,20 @@ void InventoryWindowView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder = binder;
   _binder->AddListenerObject(Unit::InitializeView, this, &InventoryWindowView::SendPanes);
   _binder->AddListenerObject(Unit::SetInventoryButtonState, this,
-                             [this](bool state) { InventoryButton->Object().SetActive(state); });
+                             &InventoryWindowView::SetInventoryButtonState);
   _binder->AddListenerObject(Unit::Show, this, [this] { InventoryObject->SetActive(true); });
   _binder->AddListenerObject(Unit::Hide, this, [this] { InventoryObject->SetActive(false); });
-  InventoryButton->OnClick.Add(Sender(Unit::ShowInventoryFromView));
+  if (InventoryButton) {
+    InventoryButton->OnClick.Add(Sender(Unit::ShowInventoryFromView));
+  }
   CloseButton->OnClick.Add(Sender(Unit::HideInventoryFromView));
   BackgroundCloseButton->OnClick.Add(Sender(Unit::HideInventoryFromView));
+}
+
+void InventoryWindowView::SetInventoryButtonState(bool state) {
+  if (InventoryButton) {
+    InventoryButton->Object().SetActive(state);
+  }
 }
 
 void InventoryWindowView::SendPanes() {

@@ -14,6 +14,7 @@ class InventoryWindowView final : public core::View<EInventoryWindowLogicUnit> {
   Handle<InventoryGroupArmorWindowView> ArmorPane;
   Handle<InventoryGroupWeaponWindowView> WeaponPane;
   Handle<InventoryGroupAidKitsWindowView> AidKitsPane;
+  // May be absent.
   Handle<Button> InventoryButton;
   Handle<Button> CloseButton;
   Handle<Button> BackgroundCloseButton;
@@ -21,6 +22,7 @@ class InventoryWindowView final : public core::View<EInventoryWindowLogicUnit> {
   Handle<SceneObject> InventoryObject;
 
  private:
+  void SetInventoryButtonState(bool state);
   void SendPanes();
 };
 

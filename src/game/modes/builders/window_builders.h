@@ -25,4 +25,18 @@ class WindowControllerBuilderGame final : public core::IWindowControllerBuilder 
   std::shared_ptr<IGameWindows> _windowController;
 };
 
+// Lets the windows' own buttons open and close them.
+class WindowFSMBuilderGame final : public core::IWindowFSMBuilder, public Listener {
+ public:
+  using Inject = Needs<Container, IGameWindowFsm>;
+  WindowFSMBuilderGame(Handle<Container> container, std::shared_ptr<IGameWindowFsm> windowFsm)
+      : _container(std::move(container)), _windowFSM(std::move(windowFsm)) {}
+
+  void Build() override;
+
+ private:
+  Handle<Container> _container;
+  std::shared_ptr<IGameWindowFsm> _windowFSM;
+};
+
 }  // namespace ringfall::game

@@ -14,6 +14,8 @@
 #include "game/hud/switchboard/hud_controller.h"
 #include "game/inventory/aiming/aim_behavior.h"
 #include "game/inventory/weapons/weapon.h"
+#include "game/loot/barrels/barrels_spawner.h"
+#include "game/loot/inventory_window/inventory_window.h"
 #include "game/modes/builders/walking_camera_builder.h"
 #include "game/modes/calculators/rank_calculator.h"
 #include "game/modes/calculators/reward_calculator.h"
@@ -29,6 +31,7 @@
 #include "liveops/analytics/battle_finish.h"
 #include "services/network/connection/connector.h"
 #include "services/network/connection/disconnect_observer.h"
+#include "services/network/events/event_system.h"
 
 namespace ringfall::game {
 namespace {
@@ -47,6 +50,10 @@ void GameModeStateDeathmatch::Initialize(std::shared_ptr<IPlayer> localPlayer) {
   PrepareResults();
   Get<IAnalyticsEvents>()->AnalyticsBattleFinishController().SetGameStage(EStageGameType::Game);
   Get<IGameStartItems>()->Award(*_localPlayer);
+  Get<IInventoryWindow>()->SetInventoryButtonState(false);
+  if (Get<services::INetworkEventSystem>()->LocalPlayerIsMaster()) {
+    Get<IBarrelsSpawner>()->CreateAndSpawnBarrels(kBarrelsCount);
+  }
   StartRound();
   Get<IWalkingCameraBuilder>()->Build(
       _localPlayer, Get<ISpawnPointProviderPlayer>()->GetRandomFreeSpawnPoint(kSpawnClearance),
