@@ -1,6 +1,7 @@
 #include "core/infrastructures/game_bindings.h"
 
 #include "core/infrastructures/loot_bindings.h"
+#include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/infrastructures/weapon_bindings.h"
 #include "core/wallet/currency_storage.h"
@@ -104,6 +105,7 @@ void BindGameServices(Container& container) {
   BindWindows(container);
   BindEndings(container);
   BindProgress(container);
+  BindMatchLiveOps(container);
 }
 
 }  // namespace ringfall::core

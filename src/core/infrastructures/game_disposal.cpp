@@ -25,6 +25,7 @@
 #include "game/modes/round/landing_area_round.h"
 #include "game/modes/states/game_mode_state.h"
 #include "liveops/analytics/analytics_events.h"
+#include "liveops/daily_tasks/tasks_saver.h"
 #include "services/network/events/event_system.h"
 #include "services/network/objects/object_event_provider.h"
 #include "services/network/properties/network_properties.h"
@@ -59,6 +60,7 @@ void GameInfrastructure::DisposeRules() {
   DisposeBound<IDropItemSyncManager, IDropItemMediator, IBarrelsStorage, IBarrelsSyncManager>();
   DisposeBound<IGameRoundController, IGameRoundLandingAreaController>();
   DisposeBound<IBattleResultsController, IBattleResultsBuilder, IPlayerKillsAndDeathsSaver>();
+  DisposeBound<liveops::DailyTasksSaver>();
 }
 
 void GameInfrastructure::DisposeInterface() {

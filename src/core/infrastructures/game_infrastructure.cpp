@@ -14,6 +14,7 @@
 #include "game/modes/round/landing_area_round.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/counters/game_statistic_storage.h"
+#include "liveops/daily_tasks/progress_storage.h"
 #include "services/network/connection/connector.h"
 #include "services/network/connection/disconnect_observer.h"
 #include "services/network/rooms/room_data_provider.h"
@@ -66,6 +67,7 @@ void GameInfrastructure::Leave() {
   Get<IGameRoundLandingAreaController>()->GameOver();
   IgnoreLostConnection();
   Get<INetworkConnector>()->Disconnect();
+  Get<IDailyTasksProgressStorage>()->SaveTasks();
   Get<IScreenFadeController>()->BeginFastFade({this, &GameInfrastructure::LoadNextScene});
 }
 

@@ -1,6 +1,7 @@
 #include "core/infrastructures/game_bindings.h"
 #include "core/infrastructures/game_infrastructure.h"
 #include "core/infrastructures/game_storage.h"
+#include "core/infrastructures/liveops_bindings.h"
 #include "core/profile/shared_data.h"
 #include "core/screen_fade/screen_fade.h"
 #include "core/wallet/currency_storage.h"
@@ -71,6 +72,7 @@ void GameInfrastructure::LoadData() {
   Get<lobby::IMapInfoDataProvider>()->LoadData("Jsons/MapsInfo");
   Get<IUiLayoutDataProvider>()->LoadData(UiLayoutDataProvider::kLayoutsPath);
   Get<IGameStatisticStorage>()->Load();
+  StartMatchLiveOps(_container);
 }
 
 GameInfrastructure::Player GameInfrastructure::BuildLocalPlayer() {
@@ -83,6 +85,7 @@ void GameInfrastructure::BuildRules(const Player& player) {
   for (const char* name : {"_BulletsParent", "_DropItemsParent", "_BarrelsParent"}) {
     Get<IVesselParentStorage>()->CreateVessel(name);
   }
+  Get<ICharacterEventsBinder>()->Bind();
   Get<IDisconnectEventBuilder>()->Build(player);
   Get<IGameSceneBuilder>()->Build();
   Get<INetworkDisconnectBuilder>()->Build();
