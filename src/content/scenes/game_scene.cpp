@@ -9,6 +9,7 @@
 #include "content/screens/room_time.h"
 #include "content/screens/take_backpack_screen.h"
 #include "content/templates/loot_templates.h"
+#include "content/templates/parachute_template.h"
 #include "content/templates/weapon_templates.h"
 #include "core/infrastructures/game_storage.h"
 #include "game/hud/input/input_controller_view.h"
@@ -85,6 +86,7 @@ void Build(const std::string& name) {
   const World world = AddWorld(name);
   AddPlaces(storage, world);
   AddWeaponPools();
+  AddParachutePool();
 
   const Hud hud = AddHud();
   AddControls(storage, hud);

@@ -2,6 +2,7 @@
 
 #include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/loot_bindings.h"
+#include "core/infrastructures/bot_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/infrastructures/weapon_bindings.h"
 #include "core/wallet/currency_storage.h"
@@ -97,6 +98,7 @@ void BindProgress(Container& container) {
 void BindGameServices(Container& container) {
   BindPlayServices(container);
   BindMatchItems(container);
+  BindBots(container);
   BindCharacters(container);
   BindControls(container);
   BindPlaces(container);

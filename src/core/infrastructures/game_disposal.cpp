@@ -1,6 +1,8 @@
 #include "core/audio/audio_controller.h"
 #include "core/infrastructures/game_infrastructure.h"
 #include "core/infrastructures/shared_container.h"
+#include "game/bots/sync/bot_sync_receiver.h"
+#include "game/bots/sync/bot_sync_sender.h"
 #include "game/characters/registry/character_events.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/hud/cameras/camera_settings.h"
@@ -54,6 +56,7 @@ void GameInfrastructure::Dispose() {
 void GameInfrastructure::DisposeCharacters() {
   DisposeBound<IDisconnectEventBuilder, ICameraControllerSwitcher, IBattleResultsPerson>();
   DisposeBound<ICharactersStorage, ICharacterEvents, IArmorController>();
+  DisposeBound<IBotSyncSender, IBotSyncReceiver>();
 }
 
 void GameInfrastructure::DisposeRules() {

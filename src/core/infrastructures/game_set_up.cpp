@@ -6,6 +6,8 @@
 #include "core/screen_fade/screen_fade.h"
 #include "core/wallet/currency_storage.h"
 #include "core/windows/window_builders.h"
+#include "game/bots/sync/bot_sync_receiver.h"
+#include "game/bots/sync/bot_sync_sender.h"
 #include "game/characters/player/player.h"
 #include "game/characters/player/player_builder.h"
 #include "game/characters/player/player_views_factory.h"
@@ -111,6 +113,8 @@ void GameInfrastructure::StartServices(const Player& player) {
   Get<IWeaponDefaultSelector>()->Initialize(player);
   Get<IDropItemSyncManager>()->Initialize();
   Get<ICharacterEvents>()->Initialize();
+  Get<IBotSyncSender>()->BindSendEvents();
+  Get<IBotSyncReceiver>()->BindReceiveEvents();
   Get<IBarrelsSyncManager>()->Initialize();
   Get<IABTestFirstDropItemGoodWeapon>()->Initialize();
 }
@@ -125,6 +129,7 @@ void GameInfrastructure::RegisterUpdates() {
   IKestrelEventMediator& mediator = *KestrelEventMediator;
   mediator.Register(Get<IWalkingCamera>());
   mediator.Register(Get<IScreenFadeController>());
+  mediator.Register(Get<IBotSyncSender>());
   mediator.Register(Get<IAliveCounterBehavior>());
   mediator.Register(_currentGameModeState);
 

@@ -17,17 +17,26 @@ using enum EBotAiState;
 
 namespace {
 EBotAiState FirstMoveState() {
-  return Random::Current().Range(0.f, 100.f) <= BotSurvivalAiLogic::InitMoveNothingStateChance ? Nothing : Moving;
+  return Random::Current().Range(0.f, 100.f) <= BotSurvivalAiLogic::InitMoveNothingStateChance
+             ? Nothing
+             : Moving;
 }
 }  // namespace
 
-BotSurvivalAiLogic::BotSurvivalAiLogic(std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<ISpawnPointProvider> playerPoints,
-                     std::shared_ptr<ISpawnPointProvider> landingAreaPoints, std::shared_ptr<IDropItemMediator> dropItemMediator,
-                     std::shared_ptr<core::IKestrelAPI> kestrelAPI, std::shared_ptr<IDeathAreaController> deathAreaController, Handle<IBot> bot)
-    : AbstractBotAiLogic(std::move(bot), std::move(charactersStorage), *landingAreaPoints, std::move(kestrelAPI), FirstMoveState(), Nothing),
-      _pointproviderPlayer(std::move(playerPoints)), _deathAreaController(std::move(deathAreaController)),
+BotSurvivalAiLogic::BotSurvivalAiLogic(std::shared_ptr<ICharactersStorage> charactersStorage,
+                                       std::shared_ptr<ISpawnPointProvider> playerPoints,
+                                       std::shared_ptr<ISpawnPointProvider> landingAreaPoints,
+                                       std::shared_ptr<IDropItemMediator> dropItemMediator,
+                                       std::shared_ptr<core::IKestrelAPI> kestrelAPI,
+                                       std::shared_ptr<IDeathAreaController> deathAreaController,
+                                       Handle<IBot> bot)
+    : AbstractBotAiLogic(std::move(bot), std::move(charactersStorage), *landingAreaPoints,
+                         std::move(kestrelAPI), FirstMoveState(), Nothing),
+      _pointproviderPlayer(std::move(playerPoints)),
+      _deathAreaController(std::move(deathAreaController)),
       _findWeaponState(_bot, std::move(dropItemMediator), _deathAreaController) {
-  _moveFsm.AddState(FindWeapon, {this, [this](float time) { _findWeaponState.CustomUpdate(time); }});
+  _moveFsm.AddState(FindWeapon,
+                    {this, [this](float time) { _findWeaponState.CustomUpdate(time); }});
   _bot->OnBuilded.Add(this, &BotSurvivalAiLogic::OnBuilded);
   _aiModel->OnAirdrop.Add(this, &BotSurvivalAiLogic::OnAirdrop);
 }
@@ -48,7 +57,8 @@ void BotSurvivalAiLogic::OnBuilded() {
 }
 
 void BotSurvivalAiLogic::OnAirdrop() {
-  _bot->AvatarHittingController()->OnTouchGround.AddOnce({this, &BotSurvivalAiLogic::OnTouchGround});
+  _bot->AvatarHittingController()->OnTouchGround.AddOnce(
+      {this, &BotSurvivalAiLogic::OnTouchGround});
   Halt();
 }
 
@@ -92,7 +102,8 @@ void BotSurvivalAiLogic::OnDropItemsArea(bool dropItemInArea) {
 void BotSurvivalAiLogic::OnAddWeapon(const std::shared_ptr<IWeapon>& weapon, int) {
   if (!_bot->WeaponsContainer()->HasWeapon()) {
     TakeUp(weapon);
-    _moveState = std::make_unique<BotAiMoveInDeathAreaState>(_bot, _pointproviderPlayer, _deathAreaController);
+    _moveState = std::make_unique<BotAiMoveInDeathAreaState>(_bot, _pointproviderPlayer,
+                                                             _deathAreaController);
     _moveFsm.Advance(Moving);
     _aimFsm.Advance(FindsTarget);
   }

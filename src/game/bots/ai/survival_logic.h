@@ -10,17 +10,22 @@ class ISpawnPointProviderLandingArea;
 class ISpawnPointProviderPlayer;
 class IWeapon;
 
-// Idles in the waiting area, falls from the airplane, loots until it holds a weapon, and then fights
-// inside the zone.
+// Idles in the waiting area, falls from the airplane, loots until it holds a weapon, and then
+// fights inside the zone.
 class BotSurvivalAiLogic final : public AbstractBotAiLogic {
  public:
   // The percentage of bots that stand still in the waiting area.
   static constexpr float InitMoveNothingStateChance = 30;
 
-  using Inject = Needs<ICharactersStorage, ISpawnPointProviderPlayer, ISpawnPointProviderLandingArea, IDropItemMediator, core::IKestrelAPI, IDeathAreaController>;
-  BotSurvivalAiLogic(std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<ISpawnPointProvider> playerPoints,
-                     std::shared_ptr<ISpawnPointProvider> landingAreaPoints, std::shared_ptr<IDropItemMediator> dropItemMediator,
-                     std::shared_ptr<core::IKestrelAPI> kestrelAPI, std::shared_ptr<IDeathAreaController> deathAreaController, Handle<IBot> bot);
+  using Inject =
+      Needs<ICharactersStorage, ISpawnPointProviderPlayer, ISpawnPointProviderLandingArea,
+            IDropItemMediator, core::IKestrelAPI, IDeathAreaController>;
+  BotSurvivalAiLogic(std::shared_ptr<ICharactersStorage> charactersStorage,
+                     std::shared_ptr<ISpawnPointProvider> playerPoints,
+                     std::shared_ptr<ISpawnPointProvider> landingAreaPoints,
+                     std::shared_ptr<IDropItemMediator> dropItemMediator,
+                     std::shared_ptr<core::IKestrelAPI> kestrelAPI,
+                     std::shared_ptr<IDeathAreaController> deathAreaController, Handle<IBot> bot);
 
   void Dispose() override;
 

@@ -10,8 +10,12 @@
 
 namespace ringfall::game {
 
-BotAiFindWeaponState::BotAiFindWeaponState(Handle<IBot> bot, std::shared_ptr<IDropItemMediator> dropItemMediator, std::shared_ptr<IDeathAreaController> deathAreaController)
-    : _bot(std::move(bot)), _dropItemMediator(std::move(dropItemMediator)), _deathAreaController(std::move(deathAreaController)) {}
+BotAiFindWeaponState::BotAiFindWeaponState(
+    Handle<IBot> bot, std::shared_ptr<IDropItemMediator> dropItemMediator,
+    std::shared_ptr<IDeathAreaController> deathAreaController)
+    : _bot(std::move(bot)),
+      _dropItemMediator(std::move(dropItemMediator)),
+      _deathAreaController(std::move(deathAreaController)) {}
 
 void BotAiFindWeaponState::CustomUpdate(float) {
   if (_targetDropitem && _deathAreaController->CheckPointInRadius(_targetDropitem->Position())) {
@@ -26,7 +30,8 @@ void BotAiFindWeaponState::CustomUpdate(float) {
 std::shared_ptr<IDropItem> BotAiFindWeaponState::BestBackpack() const {
   const auto& backpacks = _dropItemMediator->GetDropItems();
   const auto best = std::ranges::min_element(backpacks, {}, [this](const auto& backpack) {
-    return std::pair(!_deathAreaController->CheckPointInRadius(backpack->Position()), SquaredLength(backpack->Position() - _bot->Position()));
+    return std::pair(!_deathAreaController->CheckPointInRadius(backpack->Position()),
+                     SquaredLength(backpack->Position() - _bot->Position()));
   });
   return best == backpacks.end() ? nullptr : *best;
 }
@@ -39,8 +44,12 @@ void BotAiFindWeaponState::Hold(std::shared_ptr<IDropItem> backpack) {
   _targetDropitem->OnItemDestroy.Add(this, [this] { _targetDropitem = nullptr; });
 }
 
-BotAiMoveInDeathAreaState::BotAiMoveInDeathAreaState(Handle<IBot> bot, std::shared_ptr<ISpawnPointProvider> pointProvider, std::shared_ptr<IDeathAreaController> deathAreaController)
-    : _bot(std::move(bot)), _pointProvider(std::move(pointProvider)), _deathAreaController(std::move(deathAreaController)) {}
+BotAiMoveInDeathAreaState::BotAiMoveInDeathAreaState(
+    Handle<IBot> bot, std::shared_ptr<ISpawnPointProvider> pointProvider,
+    std::shared_ptr<IDeathAreaController> deathAreaController)
+    : _bot(std::move(bot)),
+      _pointProvider(std::move(pointProvider)),
+      _deathAreaController(std::move(deathAreaController)) {}
 
 // At a goal inside the zone, the bot waits for its next stop.
 void BotAiMoveInDeathAreaState::CustomUpdate(float deltaTime) {
@@ -52,7 +61,8 @@ void BotAiMoveInDeathAreaState::CustomUpdate(float deltaTime) {
     _checkPointTimer = CheckPointTimerValue;
   }
   const auto goal = _bot->AiModel()->TargetPosition();
-  const bool hasArrived = goal && Distance(*goal, _bot->Position()) <= CompleteDistanceToTargetPoint;
+  const bool hasArrived =
+      goal && Distance(*goal, _bot->Position()) <= CompleteDistanceToTargetPoint;
   if (!goal || ((hasArrived || isCheckDue) && !_deathAreaController->CheckPointInRadius(*goal))) {
     ChooseNewPoint();
   }
@@ -61,7 +71,8 @@ void BotAiMoveInDeathAreaState::CustomUpdate(float deltaTime) {
 void BotAiMoveInDeathAreaState::ChooseNewPoint() {
   std::vector<Vec3> choices;
   for (const core::SpawnPointInfo& point : _pointProvider->GetAllSpawnPoints()) {
-    if (Distance(point.Position, _bot->Position()) > CompleteDistanceToTargetPoint && _deathAreaController->CheckPointInRadius(point.Position)) {
+    if (Distance(point.Position, _bot->Position()) > CompleteDistanceToTargetPoint &&
+        _deathAreaController->CheckPointInRadius(point.Position)) {
       choices.push_back(point.Position);
     }
   }

@@ -11,7 +11,8 @@ class IDropItemMediator;
 // Walks to the nearest backpack, inside the zone if there is one. Walking into it loots it.
 class BotAiFindWeaponState final : public IBotAiState, public Listener {
  public:
-  BotAiFindWeaponState(Handle<IBot> bot, std::shared_ptr<IDropItemMediator> dropItemMediator, std::shared_ptr<IDeathAreaController> deathAreaController);
+  BotAiFindWeaponState(Handle<IBot> bot, std::shared_ptr<IDropItemMediator> dropItemMediator,
+                       std::shared_ptr<IDeathAreaController> deathAreaController);
 
   void CustomUpdate(float deltaTime) override;
 
@@ -31,7 +32,8 @@ class BotAiMoveInDeathAreaState final : public IBotAiState {
   // Seconds from one look at the zone to the next.
   static constexpr float CheckPointTimerValue = 1;
 
-  BotAiMoveInDeathAreaState(Handle<IBot> bot, std::shared_ptr<ISpawnPointProvider> pointProvider, std::shared_ptr<IDeathAreaController> deathAreaController);
+  BotAiMoveInDeathAreaState(Handle<IBot> bot, std::shared_ptr<ISpawnPointProvider> pointProvider,
+                            std::shared_ptr<IDeathAreaController> deathAreaController);
 
   void CustomUpdate(float deltaTime) override;
 

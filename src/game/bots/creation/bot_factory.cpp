@@ -4,6 +4,7 @@
 #include "core/profile/shared_data.h"
 #include "game/bots/ai/deathmatch_logic.h"
 #include "game/bots/ai/executor.h"
+#include "game/bots/ai/survival_logic.h"
 #include "game/bots/avatar/controllers_container.h"
 #include "game/bots/bot.h"
 #include "game/bots/tables/bot_dispersions.h"
@@ -74,7 +75,9 @@ void AbstractBotFactory::Run(IBot& bot, std::shared_ptr<IBotAi> ai) {
 
 std::shared_ptr<IBot> BotFactory::CreateBot(int id, bool isLocal, EGameMode gameMode) {
   auto bot = CreateBotWithoutAi(id, isLocal);
-  if (gameMode == EGameMode::Deathmatch) {
+  if (gameMode == EGameMode::Survival) {
+    AddAi<BotSurvivalAiLogic>(*bot);
+  } else {
     AddAi<BotDeathmatchAiLogic>(*bot);
   }
   AddAi<BotAiLogicExecutor>(*bot);

@@ -21,13 +21,17 @@ bool IsInSight(const Vec3& from, const Vec3& point) {
 
 }  // namespace
 
-BotSurvivalAirdropController::BotSurvivalAirdropController(std::shared_ptr<IAirplaneController> airplane, const ISpawnPointProvider& spawnPointProvider, const std::vector<std::shared_ptr<IBot>>& botsAirdrop)
+BotSurvivalAirdropController::BotSurvivalAirdropController(
+    std::shared_ptr<IAirplaneController> airplane, const ISpawnPointProvider& spawnPointProvider,
+    const std::vector<std::shared_ptr<IBot>>& botsAirdrop)
     : _airplane(std::move(airplane)), _botsAirdrop(botsAirdrop.begin(), botsAirdrop.end()) {
   for (const core::SpawnPointInfo& point : spawnPointProvider.GetAllSpawnPoints()) {
     _pointsForAirdrop.push_back(point.Position);
   }
   for (const Handle<IBot>& bot : _botsAirdrop) {
-    bot->AiModel()->OnAirdrop.Add(this, [this, bot](Vec3 start, Vec3 finish) { OnBotAirdrop({bot, start, finish}); });
+    bot->AiModel()->OnAirdrop.Add(this, [this, bot](Vec3 start, Vec3 finish) {
+      OnBotAirdrop({bot, start, finish});
+    });
     bot->OnDispose.Add(this, [this, bot] { Forget(bot); });
   }
 }
@@ -50,7 +54,8 @@ void BotSurvivalAirdropController::Update(float deltaTime) {
 }
 
 Handle<IBot> BotSurvivalAirdropController::NextLocalBot() const {
-  const auto found = std::ranges::find_if(_botsAirdrop, [](const auto& bot) { return bot->IsLocal(); });
+  const auto found =
+      std::ranges::find_if(_botsAirdrop, [](const auto& bot) { return bot->IsLocal(); });
   return found == _botsAirdrop.end() ? nullptr : *found;
 }
 
@@ -79,13 +84,15 @@ bool BotSurvivalAirdropController::AirdropProcess() {
 }
 
 // The furthest point that is within reach and in sight.
-std::optional<std::size_t> BotSurvivalAirdropController::GetAirdropAvailable(const Vec3& currentPosition) const {
+std::optional<std::size_t> BotSurvivalAirdropController::GetAirdropAvailable(
+    const Vec3& currentPosition) const {
   std::optional<std::size_t> best;
   float bestSquare = -1;
   for (std::size_t index = 0; index < _pointsForAirdrop.size(); ++index) {
     const Vec3& point = _pointsForAirdrop[index];
     const float square = SquaredLength(Flat(point - currentPosition));
-    if (square <= SqrDistanceToPointForAirdrop && square > bestSquare && IsInSight(currentPosition, point)) {
+    if (square <= SqrDistanceToPointForAirdrop && square > bestSquare &&
+        IsInSight(currentPosition, point)) {
       best = index;
       bestSquare = square;
     }

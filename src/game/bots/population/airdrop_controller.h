@@ -32,7 +32,9 @@ class BotSurvivalAirdropController final : public virtual IDisposable, public Li
   // The square of how far a landing point may lie to the side of the airplane.
   static constexpr float SqrDistanceToPointForAirdrop = 1600;
 
-  BotSurvivalAirdropController(std::shared_ptr<IAirplaneController> airplane, const ISpawnPointProvider& spawnPointProvider, const std::vector<std::shared_ptr<IBot>>& botsAirdrop);
+  BotSurvivalAirdropController(std::shared_ptr<IAirplaneController> airplane,
+                               const ISpawnPointProvider& spawnPointProvider,
+                               const std::vector<std::shared_ptr<IBot>>& botsAirdrop);
 
   // False forces out whoever is still aboard.
   void SetAirplaneCanJumpState(bool inAreaJump);

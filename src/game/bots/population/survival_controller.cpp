@@ -22,13 +22,27 @@
 
 namespace ringfall::game {
 
-BotSurvivalController::BotSurvivalController(std::shared_ptr<IGameRoundLandingAreaController> landingAreaController, std::shared_ptr<services::INetworkProperties> networkProperties,
-      std::shared_ptr<ISpawnPointProvidersContainer> spawnPointsContainer, std::shared_ptr<IBotManager> botManager, std::shared_ptr<IDropItemSyncManager> dropItemSyncManager,
-      std::shared_ptr<services::INetworkEventSystem> networkEventSystem, std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<IDropItemSpawner> dropItemSpawner,
-      std::shared_ptr<core::IKestrelAPI> kestrelAPI, std::shared_ptr<core::IMainConfig> configsProvider)
-    : _gameRoundLandingAreaController(std::move(landingAreaController)), _networkProperties(std::move(networkProperties)), _spawnPointsContainer(std::move(spawnPointsContainer)),
-      _botManager(std::move(botManager)), _dropItemSyncManager(std::move(dropItemSyncManager)), _networkEventSystem(std::move(networkEventSystem)),
-      _charactersStorage(std::move(charactersStorage)), _dropItemSpawner(std::move(dropItemSpawner)), _kestrelAPI(std::move(kestrelAPI)), _configsProvider(std::move(configsProvider)) {}
+BotSurvivalController::BotSurvivalController(
+    std::shared_ptr<IGameRoundLandingAreaController> landingAreaController,
+    std::shared_ptr<services::INetworkProperties> networkProperties,
+    std::shared_ptr<ISpawnPointProvidersContainer> spawnPointsContainer,
+    std::shared_ptr<IBotManager> botManager,
+    std::shared_ptr<IDropItemSyncManager> dropItemSyncManager,
+    std::shared_ptr<services::INetworkEventSystem> networkEventSystem,
+    std::shared_ptr<ICharactersStorage> charactersStorage,
+    std::shared_ptr<IDropItemSpawner> dropItemSpawner,
+    std::shared_ptr<core::IKestrelAPI> kestrelAPI,
+    std::shared_ptr<core::IMainConfig> configsProvider)
+    : _gameRoundLandingAreaController(std::move(landingAreaController)),
+      _networkProperties(std::move(networkProperties)),
+      _spawnPointsContainer(std::move(spawnPointsContainer)),
+      _botManager(std::move(botManager)),
+      _dropItemSyncManager(std::move(dropItemSyncManager)),
+      _networkEventSystem(std::move(networkEventSystem)),
+      _charactersStorage(std::move(charactersStorage)),
+      _dropItemSpawner(std::move(dropItemSpawner)),
+      _kestrelAPI(std::move(kestrelAPI)),
+      _configsProvider(std::move(configsProvider)) {}
 
 void BotSurvivalController::Initialization() {
   using Self = BotSurvivalController;
@@ -42,7 +56,8 @@ void BotSurvivalController::StartFlight(std::shared_ptr<IAirplaneController> air
   _airplane = std::move(airplane);
   _airplane->OnJumpArea.Add(this, &BotSurvivalController::OnAirplaneCanJumpState);
   _waitForStartFlighting = false;
-  _airdropController = std::make_shared<BotSurvivalAirdropController>(_airplane, *_spawnPointsContainer->SpawnPointProviderPlayer(), _botManager->GetBots());
+  _airdropController = std::make_shared<BotSurvivalAirdropController>(
+      _airplane, *_spawnPointsContainer->SpawnPointProviderPlayer(), _botManager->GetBots());
 }
 
 void BotSurvivalController::CustomUpdate(float deltaTime) {
@@ -111,7 +126,8 @@ void BotSurvivalController::DropBackpack(const IBot& bot) {
   }
   if (!items.empty()) {
     const Vec3 position = bot.Position() + kUp * BackpackDropItemYOffset;
-    _dropItemSyncManager->SendCreateItem(*_dropItemSpawner->CreateAndSpawnDropItem(position, Join(items, "#")));
+    _dropItemSyncManager->SendCreateItem(
+        *_dropItemSpawner->CreateAndSpawnDropItem(position, Join(items, "#")));
   }
 }
 
@@ -135,7 +151,8 @@ void BotSurvivalController::OnNetworkChangeMaster() {
 }
 
 int BotSurvivalController::FreePlaces() const {
-  return _configsProvider->GetIntegerValue(core::EConfigProperty::MaxCharactersCountInSurvival) - _charactersStorage->CharactersCount();
+  return _configsProvider->GetIntegerValue(core::EConfigProperty::MaxCharactersCountInSurvival) -
+         _charactersStorage->CharactersCount();
 }
 
 // The dead; and, once the airplane has gone, the bots that a failing master never sent out of it,

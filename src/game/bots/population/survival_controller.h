@@ -13,7 +13,7 @@ class IKestrelAPI;
 namespace ringfall::services {
 class INetworkEventSystem;
 class INetworkProperties;
-}
+}  // namespace ringfall::services
 
 namespace ringfall::game {
 
@@ -42,11 +42,20 @@ class BotSurvivalController final : public IBotSurvivalController, public Listen
   // Metres above the dead bot.
   static constexpr float BackpackDropItemYOffset = 1.15f;
 
-  using Inject = Needs<IGameRoundLandingAreaController, services::INetworkProperties, ISpawnPointProvidersContainer, IBotManager, IDropItemSyncManager, services::INetworkEventSystem, ICharactersStorage, IDropItemSpawner, core::IKestrelAPI, core::IMainConfig>;
-  BotSurvivalController(std::shared_ptr<IGameRoundLandingAreaController> landingAreaController, std::shared_ptr<services::INetworkProperties> networkProperties,
-      std::shared_ptr<ISpawnPointProvidersContainer> spawnPointsContainer, std::shared_ptr<IBotManager> botManager, std::shared_ptr<IDropItemSyncManager> dropItemSyncManager,
-      std::shared_ptr<services::INetworkEventSystem> networkEventSystem, std::shared_ptr<ICharactersStorage> charactersStorage, std::shared_ptr<IDropItemSpawner> dropItemSpawner,
-      std::shared_ptr<core::IKestrelAPI> kestrelAPI, std::shared_ptr<core::IMainConfig> configsProvider);
+  using Inject = Needs<IGameRoundLandingAreaController, services::INetworkProperties,
+                       ISpawnPointProvidersContainer, IBotManager, IDropItemSyncManager,
+                       services::INetworkEventSystem, ICharactersStorage, IDropItemSpawner,
+                       core::IKestrelAPI, core::IMainConfig>;
+  BotSurvivalController(std::shared_ptr<IGameRoundLandingAreaController> landingAreaController,
+                        std::shared_ptr<services::INetworkProperties> networkProperties,
+                        std::shared_ptr<ISpawnPointProvidersContainer> spawnPointsContainer,
+                        std::shared_ptr<IBotManager> botManager,
+                        std::shared_ptr<IDropItemSyncManager> dropItemSyncManager,
+                        std::shared_ptr<services::INetworkEventSystem> networkEventSystem,
+                        std::shared_ptr<ICharactersStorage> charactersStorage,
+                        std::shared_ptr<IDropItemSpawner> dropItemSpawner,
+                        std::shared_ptr<core::IKestrelAPI> kestrelAPI,
+                        std::shared_ptr<core::IMainConfig> configsProvider);
 
   void Initialization() override;
   void StartFlight(std::shared_ptr<IAirplaneController> airplane) override;

@@ -4,6 +4,7 @@
 #include "core/message_box/message_box.h"
 #include "core/navigation/scene_navigation.h"
 #include "core/screen_fade/screen_fade.h"
+#include "game/bots/registry/bot_manager.h"
 #include "game/characters/avatar/avatars_container.h"
 #include "game/characters/camera/avatar_camera.h"
 #include "game/characters/model/character_model.h"
@@ -83,6 +84,7 @@ void DisconnectEventBuilder::StopMatch() {
   }
   Get<IHudController>()->HideAllElements();
   Get<IHudController>()->DeactivateHudRoot();
+  Get<IBotManager>()->RemoveAllBots();
   Get<IGameRoundController>()->GameOver();
   Get<IGameRoundLandingAreaController>()->GameOver();
   for (const auto& other : Get<ICharactersStorage>()->GetPlayers()) {

@@ -3,6 +3,8 @@
 #include "core/message_box/message_box.h"
 #include "core/profile/shared_data.h"
 #include "core/wallet/currency_storage.h"
+#include "game/bots/population/deathmatch_controller.h"
+#include "game/bots/registry/bot_manager.h"
 #include "game/characters/avatar/avatars_container.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/movement/avatar_controller.h"
@@ -51,9 +53,7 @@ void GameModeStateDeathmatch::Initialize(std::shared_ptr<IPlayer> localPlayer) {
   Get<IAnalyticsEvents>()->AnalyticsBattleFinishController().SetGameStage(EStageGameType::Game);
   Get<IGameStartItems>()->Award(*_localPlayer);
   Get<IInventoryWindow>()->SetInventoryButtonState(false);
-  if (Get<services::INetworkEventSystem>()->LocalPlayerIsMaster()) {
-    Get<IBarrelsSpawner>()->CreateAndSpawnBarrels(kBarrelsCount);
-  }
+  Populate();
   StartRound();
   Get<IWalkingCameraBuilder>()->Build(
       _localPlayer, Get<ISpawnPointProviderPlayer>()->GetRandomFreeSpawnPoint(kSpawnClearance),
@@ -64,11 +64,13 @@ void GameModeStateDeathmatch::Initialize(std::shared_ptr<IPlayer> localPlayer) {
 void GameModeStateDeathmatch::CustomUpdate(float) {}
 
 void GameModeStateDeathmatch::Dispose() {
+  Get<IBotDeathmatchController>()->Dispose();
   _localPlayer->Model()->OnDie.RemoveAll(this);
   Get<IBattleResultsController>()->OnClose.RemoveAll(this);
 }
 
 void GameModeStateDeathmatch::BindServices() {
+  _container->Bind<IBotDeathmatchController, BotDeathmatchController>();
   _container->Bind<IInputBuilder, GameInputBuilder>();
   _container->Bind<IGameStartItems, DeathmatchStartItems>();
   _container->Bind<IRankCalculator, RankCalculatorDeathmatch>();
@@ -79,6 +81,18 @@ void GameModeStateDeathmatch::PrepareResults() {
   Get<IRewardCalculator>()->Initialize(_localPlayer);
   Get<IBattleResultsController>()->Initialize(_localPlayer);
   Get<IBattleResultsPerson>()->Initialize(_localPlayer);
+}
+
+void GameModeStateDeathmatch::Populate() {
+  if (Get<services::INetworkEventSystem>()->LocalPlayerIsMaster()) {
+    const int size = Get<core::IMainConfig>()->GetIntegerValue(
+        core::EConfigProperty::MaxCharactersCountInDeathmatch);
+    for (int characters = 1; characters < size; ++characters) {
+      Get<IBotManager>()->CreateSpawnDetmatchBot(true);
+    }
+    Get<IBarrelsSpawner>()->CreateAndSpawnBarrels(kBarrelsCount);
+  }
+  Get<IBotDeathmatchController>()->Initialization();
 }
 
 void GameModeStateDeathmatch::StartRound() {
@@ -144,6 +158,7 @@ void GameModeStateDeathmatch::ShowResults() {
   Get<core::IMessageBox>()->Close();
   Get<IGameWindowFsm>()->Advance(EGameWindowType::BattleResultsWindow);
   Get<services::INetworkConnector>()->Disconnect();
+  Get<IBotManager>()->RemoveAllBots();
   Get<IBattleResultsPerson>()->Show();
 }
 

@@ -31,6 +31,7 @@ class GameModeStateDeathmatch final : public IGameModeState, public Listener {
 
   void BindServices();
   void PrepareResults();
+  void Populate();
   void StartRound();
   void PlayerModelOnDie(EHitType hitType, EDamageType damageType, EWeaponType weaponType,
                         int damageOwnerId, int weaponId, const std::vector<int>& assists);
