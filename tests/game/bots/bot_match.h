@@ -41,7 +41,8 @@ inline void Park(game::IBot& bot, const Vec3& position) {
 }
 
 inline void Kill(game::ICharacter& character) {
-  character.Model()->TakeDamage(1000, game::EHitType::Normal, game::EDamageType::Barrel, game::EWeaponType::None, 0, character.Id());
+  character.Model()->TakeDamage(1000, game::EHitType::Normal, game::EDamageType::Barrel,
+                                game::EWeaponType::None, 0, character.Id());
 }
 
 }  // namespace ringfall
