@@ -1,8 +1,8 @@
 #include "core/infrastructures/game_bindings.h"
 
+#include "core/infrastructures/bot_bindings.h"
 #include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/loot_bindings.h"
-#include "core/infrastructures/bot_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/infrastructures/weapon_bindings.h"
 #include "core/wallet/currency_storage.h"
