@@ -10,6 +10,7 @@
 #include "content/templates/player_templates.h"
 #include "content/templates/skin_views.h"
 #include "content/templates/sound_templates.h"
+#include "content/templates/survival_objects.h"
 
 namespace ringfall::content {
 
@@ -23,6 +24,7 @@ void RegisterContent() {
   RegisterSkinViews();
   RegisterBotTemplates();
   RegisterPlayerTemplates();
+  RegisterAirplane();
   RegisterHouseAdvert();
 }
 

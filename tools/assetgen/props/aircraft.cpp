@@ -110,7 +110,7 @@ Mesh Lines() {
 Model Airplane() {
   Model model{{"Airplane"}};
   model.Root.Add("Hull").Draw(Join({Fuselage(), Wings()}));
-  model.Root.Add("CameraPosition", {8, 14, -23}, Euler({32, -17, 0}));
+  model.Root.Add("CameraPosition", {0, 0, 0});
   model.Root.Add("JumpPosition", {0, -5, -8});
   const std::pair<std::string, float> engines[] = {
       {"Propeller1", -7.2f}, {"Propeller2", -3.9f}, {"Propeller3", 3.9f}, {"Propeller4", 7.2f}};

@@ -18,4 +18,30 @@ class IAirplaneCameraController : public ICameraController,
   virtual void SetRotation(const Vec3& rotation) = 0;
 };
 
+class AirplaneCameraController final : public IAirplaneCameraController {
+ public:
+  void SetAimDirection(const Vec2& direction) override {
+    _binder->InvokeEvent(LogicUnit::SetAimDirection, direction);
+  }
+  void SetRotation(const Vec3& rotation) override {
+    _binder->InvokeEvent(LogicUnit::SetRotation, rotation);
+  }
+  void SetCameraNear(float cameraNear) override {
+    _binder->InvokeEvent(LogicUnit::SetCameraNear, cameraNear);
+  }
+  void SetCameraFar(float cameraFar) override {
+    _binder->InvokeEvent(LogicUnit::SetCameraFar, cameraFar);
+  }
+  void SetLateUpdateState(bool state) override {
+    _binder->InvokeEvent(LogicUnit::SetLateUpdateState, state);
+  }
+  void SetCameraParent(SceneObject* cameraParent) override {
+    _binder->InvokeEvent(LogicUnit::SetCameraParent, cameraParent);
+  }
+  void BinderInitialize(core::BinderRef<LogicUnit> binder) override { _binder = binder; }
+
+ private:
+  core::BinderRef<LogicUnit> _binder;
+};
+
 }  // namespace ringfall::game
