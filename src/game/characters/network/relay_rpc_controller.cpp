@@ -11,11 +11,6 @@
 #include "services/network/objects/network_view.h"
 
 namespace ringfall::game {
-namespace {
-
-constexpr float kSecondsToOpenParachute = 1;
-
-}  // namespace
 
 void RelayRPCController::Wake() {
   _networkView = services::NetworkView::Of(Object());

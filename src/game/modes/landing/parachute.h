@@ -19,6 +19,9 @@ class ICharacter;
 KESTREL_ENUM(EParachuteControllerLogicUnit, InitializeTimer, Destroy, SetPositionFromView,
              ParashuteOpened);
 
+// Every jumper falls freely for this long.
+inline constexpr float kSecondsToOpenParachute = 1;
+
 // One character's way down from the airplane.
 class IParachuteController : public core::ILogic<EParachuteControllerLogicUnit> {
  public:

@@ -2,6 +2,7 @@
 
 #include "game/modes/deathmatch/deathmatch_state.h"
 #include "kestrel/support/error.h"
+#include "game/modes/survival/survival_state.h"
 
 namespace ringfall::game {
 
@@ -17,6 +18,8 @@ std::shared_ptr<IGameModeState> GameModeStateBuilder::Create(EGameMode gameMode,
   switch (gameMode) {
     case EGameMode::Deathmatch:
       return std::make_shared<GameModeStateDeathmatch>(_container, views.PlayerInfoView);
+    case EGameMode::Survival:
+      return std::make_shared<GameModeStateSurvival>(_container, views);
     default:
       throw Error("Error. Not implemented for EGameMode: {}", gameMode);
   }

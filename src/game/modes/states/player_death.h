@@ -4,6 +4,7 @@
 
 #include "game/characters/model/damage.h"
 #include "game/inventory/weapons/weapon_type.h"
+#include "kestrel/support/container.h"
 
 namespace ringfall::game {
 
@@ -14,5 +15,8 @@ class IPlayer;
 void SendPlayerDie(const IPlayer& player, EHitType hitType, EDamageType damageType,
                    EWeaponType weaponType, int damageOwnerId, int weaponId,
                    const std::vector<int>& assists);
+
+// Hides the dead player, and takes its HUD and its controls away.
+void TakeOutOfPlay(Container& container, const IPlayer& player);
 
 }  // namespace ringfall::game

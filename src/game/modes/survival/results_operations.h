@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "game/characters/model/damage.h"
+#include "game/inventory/weapons/weapon_type.h"
+#include "kestrel/support/container.h"
+#include "kestrel/support/disposable.h"
+
+namespace ringfall::game {
+
+class ICharacter;
+class IPlayer;
+
+// Ends a Survival match for the local player: at its death, when one character is left, or when
+// the time is up.
+class ISurvivalResultsOperations : public virtual IDisposable {
+ public:
+  virtual void Initialize(std::shared_ptr<IPlayer> localPlayer) = 0;
+};
+
+// Several of those endings may meet in one match. The first is scored, and the results open after
+// whichever fade ends first.
+class SurvivalResultsOperations final : public ISurvivalResultsOperations, public Listener {
+ public:
+  explicit SurvivalResultsOperations(Handle<Container> container)
+      : _container(std::move(container)) {}
+
+  void Initialize(std::shared_ptr<IPlayer> localPlayer) override;
+  void Dispose() override;
+
+ private:
+  template <class Interface>
+  std::shared_ptr<Interface> Get() const {
+    return _container->Resolve<Interface>();
+  }
+
+  void WatchDeaths();
+  void OnAddCharacterToCharactersStorage(const std::shared_ptr<ICharacter>& character);
+  void OtherPlayerDie();
+  void OnLastDeathCounted();
+  void LocalPlayerOnOnDie(EHitType hitType, EDamageType damageType, EWeaponType weaponType,
+                          int damageOwnerId, int weaponId, const std::vector<int>& assists);
+  void OnPlayerDisconnected(int disconnectedPlayerId);
+
+  void Score();
+  void CalculateAndSetDanger();
+
+  void ShowResultsTableWithFade();
+  void ShowResultsTable();
+
+  Handle<Container> _container;
+  std::shared_ptr<IPlayer> _localPlayer;
+  bool _isScored = false;
+  bool _areResultsShown = false;
+};
+
+}  // namespace ringfall::game
