@@ -20,6 +20,10 @@
 #include "game/modes/exit/game_scene_logic_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
 #include "kestrel/scene/scenes.h"
+#include "content/screens/weapon_widgets.h"
+#include "content/templates/survival_objects.h"
+#include "game/modes/death_area/death_area_view.h"
+#include "game/inventory/aid_kits/aid_kits_view.h"
 
 namespace ringfall::content {
 namespace {
@@ -66,6 +70,11 @@ void AddLoot(Storage& storage, const Hud& hud) {
   storage.InventoryWindowView->InventoryButton = take.InventoryButton;
 }
 
+void AddSurvival(Storage& storage, const World& world, const Hud& hud) {
+  storage.DeathAreaView = AddDeathArea(world.Point("DeathArea").Position());
+  storage.AidKitsView = AddAidKitFill(hud.Place("AidKitButton"));
+}
+
 void AddExit(Storage& storage, const Hud& hud) {
   storage.GameSceneLogicView = storage.Object().Add<GameSceneLogicView>();
   storage.GameSceneLogicView->ExitButton =
@@ -91,6 +100,7 @@ void Build(const std::string& name) {
   const Hud hud = AddHud();
   AddControls(storage, hud);
   AddClock(storage, hud);
+  AddSurvival(storage, world, hud);
   AddExit(storage, hud);
   AddLoot(storage, hud);
 

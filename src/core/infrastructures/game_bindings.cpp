@@ -34,6 +34,7 @@
 #include "game/modes/states/game_mode_state_builder.h"
 #include "lobby/match_start/map_info.h"
 #include "lobby/match_windows/game_window_fsm.h"
+#include "game/modes/death_area/death_area_controller.h"
 
 namespace ringfall::core {
 namespace {
@@ -69,6 +70,8 @@ void BindRules(Container& container) {
   container.Bind<IGameRoundController, GameRoundController>();
   container.Bind<IGameRoundLandingAreaController, GameRoundLandingAreaController>();
   container.Bind<IAliveCounterBehavior, AliveCounterBehavior>();
+  container.Bind<IDeathAreaDataProvider, DeathAreaDataProvider>();
+  container.Bind<IDeathAreaController, DeathAreaController>();
   container.Bind<INetworkDisconnectBuilder, GameNetworkRulesBuilder>();
 }
 

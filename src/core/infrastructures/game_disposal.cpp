@@ -32,6 +32,7 @@
 #include "services/network/objects/object_event_provider.h"
 #include "services/network/properties/network_properties.h"
 #include "services/plugins/localization/translator.h"
+#include "game/modes/death_area/death_area.h"
 
 namespace ringfall::core {
 
@@ -61,7 +62,7 @@ void GameInfrastructure::DisposeCharacters() {
 
 void GameInfrastructure::DisposeRules() {
   DisposeBound<IDropItemSyncManager, IDropItemMediator, IBarrelsStorage, IBarrelsSyncManager>();
-  DisposeBound<IGameRoundController, IGameRoundLandingAreaController>();
+  DisposeBound<IGameRoundController, IGameRoundLandingAreaController, IDeathAreaController>();
   DisposeBound<IBattleResultsController, IBattleResultsBuilder, IPlayerKillsAndDeathsSaver>();
   DisposeBound<liveops::DailyTasksSaver>();
 }

@@ -43,6 +43,9 @@
 #include "liveops/counters/game_statistic_storage.h"
 #include "lobby/match_start/map_info.h"
 #include "services/network/rooms/room_data_provider.h"
+#include "game/modes/death_area/steps.h"
+#include "game/modes/death_area/death_area_view.h"
+#include "game/inventory/aid_kits/aid_kits_view.h"
 
 // Events call their listeners in the order in which they came, and the rules rely on that: mind the
 // order of everything here.
@@ -72,6 +75,7 @@ void GameInfrastructure::SetUp() {
 void GameInfrastructure::LoadData() {
   Get<IWallet>()->Load();
   Get<lobby::IMapInfoDataProvider>()->LoadData("Jsons/MapsInfo");
+  Get<IDeathAreaDataProvider>()->LoadData("Jsons/DeathArea");
   Get<IUiLayoutDataProvider>()->LoadData(UiLayoutDataProvider::kLayoutsPath);
   Get<IGameStatisticStorage>()->Load();
   StartMatchLiveOps(_container);
@@ -119,8 +123,10 @@ void GameInfrastructure::StartServices(const Player& player) {
   Get<IABTestFirstDropItemGoodWeapon>()->Initialize();
 }
 
-void GameInfrastructure::StartMode(const Player& player, const Storage&) {
+void GameInfrastructure::StartMode(const Player& player, const Storage& storage) {
   GameModeViews views;
+  views.DeathAreaView = storage.DeathAreaView;
+  views.AidKitsView = storage.AidKitsView;
   _currentGameModeState = Get<IGameModeStateBuilder>()->BuildGameModeState(
       Get<services::INetworkRoomDataProvider<EGameMode>>()->GetGameMode(), player, views);
 }

@@ -3,8 +3,10 @@
 #include "kestrel/scene/component.h"
 
 namespace ringfall::game {
+class AidKitsView;
 class BattleResultsPersonView;
 class BattleResultsView;
+class DeathAreaView;
 class GameRoundLandingAreaView;
 class GameRoundView;
 class GameSceneLogicView;
@@ -49,6 +51,10 @@ struct GameSoloBehaviorStorage final : Component {
   Handle<game::SpawnPointProviderBarrelsView> SpawnPointProviderBarrelsView;
   Handle<SceneObject> MapPointNorthEast;
   Handle<SceneObject> MapPointSouthWest;
+
+  // Only Survival connects these.
+  Handle<game::DeathAreaView> DeathAreaView;
+  Handle<game::AidKitsView> AidKitsView;
 
   // The end of the match.
   Handle<game::GameSceneLogicView> GameSceneLogicView;

@@ -16,8 +16,8 @@ void AirplaneCameraView::BinderInitialize(core::BinderRef<EAirplaneCameraLogicUn
   _binder->AddListenerObject(Unit::SetCameraParent, this,
                              [this](SceneObject* parent) { Object().SetParent(parent); });
   _binder->AddListenerObject(Unit::SetLateUpdateState, this, &Self::SetLateUpdateState);
-  _binder->AddListenerObject(Unit::SetCameraNear, camera, &Camera::SetNearClip);
-  _binder->AddListenerObject(Unit::SetCameraFar, camera, &Camera::SetFarClip);
+  _binder->AddListenerObject(Unit::SetCameraNear, &camera, &Camera::SetNearClip);
+  _binder->AddListenerObject(Unit::SetCameraFar, &camera, &Camera::SetFarClip);
 }
 
 void AirplaneCameraView::LateUpdate(float) {

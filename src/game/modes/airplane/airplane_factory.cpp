@@ -7,6 +7,7 @@
 #include "game/modes/spawn_points/airplane_points.h"
 #include "kestrel/render/camera.h"
 #include "kestrel/scene/template.h"
+#include "kestrel/support/error.h"
 #include "kestrel/support/log.h"
 
 namespace ringfall::game {

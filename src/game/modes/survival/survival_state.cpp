@@ -6,7 +6,6 @@
 #include "game/hud/input/match_input_builders.h"
 #include "game/hud/player_info/player_info.h"
 #include "game/inventory/aid_kits/aid_kits_controller.h"
-#include "game/loot/auto_loot/items_collector.h"
 #include "game/modes/airplane/airplane_factory.h"
 #include "game/modes/calculators/danger_calculator.h"
 #include "game/modes/calculators/rank_calculator.h"
@@ -53,7 +52,6 @@ void GameModeStateSurvival::BindServices() {
   _container->Bind<IDangerCalculator, DangerCalculatorSurvival>();
   _container->Bind<IPlayerInfoController, PlayerInfoControllerSurvival>();
   _container->Bind<IAidKitsController, AidKitsController>();
-  _container->Bind<IItemsCollector, ItemsCollector>();
 }
 
 void GameModeStateSurvival::ConnectViews() {
