@@ -22,6 +22,7 @@
 #include "game/modes/builders/network_rules_builder.h"
 #include "game/modes/builders/walking_camera_builder_game.h"
 #include "game/modes/builders/window_builders.h"
+#include "game/modes/death_area/death_area_controller.h"
 #include "game/modes/exit/game_scene_builder.h"
 #include "game/modes/exit/game_scene_logic.h"
 #include "game/modes/results/battle_results_controller.h"
@@ -34,7 +35,6 @@
 #include "game/modes/states/game_mode_state_builder.h"
 #include "lobby/match_start/map_info.h"
 #include "lobby/match_windows/game_window_fsm.h"
-#include "game/modes/death_area/death_area_controller.h"
 
 namespace ringfall::core {
 namespace {

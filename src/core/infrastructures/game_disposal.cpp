@@ -21,6 +21,7 @@
 #include "game/modes/builders/disconnect_event_builder.h"
 #include "game/modes/builders/kills_and_deaths_saver.h"
 #include "game/modes/builders/weapon_selector_builder.h"
+#include "game/modes/death_area/death_area.h"
 #include "game/modes/results/battle_results.h"
 #include "game/modes/results/results_person.h"
 #include "game/modes/round/game_round.h"
@@ -32,7 +33,6 @@
 #include "services/network/objects/object_event_provider.h"
 #include "services/network/properties/network_properties.h"
 #include "services/plugins/localization/translator.h"
-#include "game/modes/death_area/death_area.h"
 
 namespace ringfall::core {
 

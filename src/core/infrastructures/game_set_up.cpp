@@ -18,6 +18,7 @@
 #include "game/hud/layout/ui_layout.h"
 #include "game/hud/switchboard/hud_builder.h"
 #include "game/hud/walking_camera/walking_camera.h"
+#include "game/inventory/aid_kits/aid_kits_view.h"
 #include "game/inventory/armor/armor_controller.h"
 #include "game/inventory/selector/default_selector.h"
 #include "game/loot/backpacks/drop_item_sync.h"
@@ -29,6 +30,8 @@
 #include "game/modes/builders/kills_and_deaths_saver.h"
 #include "game/modes/builders/network_rules_builder.h"
 #include "game/modes/builders/weapon_selector_builder.h"
+#include "game/modes/death_area/death_area_view.h"
+#include "game/modes/death_area/steps.h"
 #include "game/modes/exit/game_scene_builder.h"
 #include "game/modes/exit/game_scene_logic.h"
 #include "game/modes/parents/vessel_parent_storage.h"
@@ -43,9 +46,6 @@
 #include "liveops/counters/game_statistic_storage.h"
 #include "lobby/match_start/map_info.h"
 #include "services/network/rooms/room_data_provider.h"
-#include "game/modes/death_area/steps.h"
-#include "game/modes/death_area/death_area_view.h"
-#include "game/inventory/aid_kits/aid_kits_view.h"
 
 // Events call their listeners in the order in which they came, and the rules rely on that: mind the
 // order of everything here.

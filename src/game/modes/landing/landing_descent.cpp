@@ -15,9 +15,9 @@
 #include "game/modes/inventory_operations/survival_operations.h"
 #include "game/modes/landing/landing_operations.h"
 #include "game/modes/landing/parachute.h"
+#include "kestrel/physics/body.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/analytics/battle_finish.h"
-#include "kestrel/physics/body.h"
 
 namespace ringfall::game {
 namespace {
@@ -67,7 +67,8 @@ void LandingOperationsSurvival::Jump() {
   ShowDescentHud();
   ShowLabelsIfDebugBuild();
   LeaveAirplane();
-  avatars->ParachuteController()->OnAirDrop.Add(this, [this] { SetCanopyDrag(*_localPlayer, true); });
+  avatars->ParachuteController()->OnAirDrop.Add(this,
+                                                [this] { SetCanopyDrag(*_localPlayer, true); });
   avatars->ParachuteController()->InitializeAirdrop(kSecondsToOpenParachute);
   // This drops the drop button's subscription too.
   _container->Rebind<IInputBuilder, AirdropInputBuilder>();

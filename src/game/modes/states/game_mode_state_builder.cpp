@@ -1,8 +1,8 @@
 #include "game/modes/states/game_mode_state_builder.h"
 
 #include "game/modes/deathmatch/deathmatch_state.h"
-#include "kestrel/support/error.h"
 #include "game/modes/survival/survival_state.h"
+#include "kestrel/support/error.h"
 
 namespace ringfall::game {
 

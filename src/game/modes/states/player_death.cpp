@@ -1,13 +1,13 @@
 #include "game/modes/states/player_death.h"
 
-#include "game/characters/network/rpc_names.h"
-#include "game/characters/player/player.h"
-#include "services/network/objects/network_container.h"
 #include "game/characters/avatar/avatars_container.h"
 #include "game/characters/movement/avatar_controller.h"
+#include "game/characters/network/rpc_names.h"
+#include "game/characters/player/player.h"
 #include "game/characters/weapons/weapons_container.h"
 #include "game/hud/input/input_controller.h"
 #include "game/hud/switchboard/hud_controller.h"
+#include "services/network/objects/network_container.h"
 
 namespace ringfall::game {
 

@@ -21,12 +21,12 @@
 #include "game/modes/round/game_round.h"
 #include "game/modes/round/landing_area_round.h"
 #include "game/modes/states/match_endings.h"
+#include "game/modes/states/player_death.h"
 #include "liveops/analytics/analytics_events.h"
 #include "services/network/connection/connector.h"
 #include "services/network/connection/disconnect_observer.h"
 #include "services/network/events/event_system.h"
 #include "services/network/properties/network_properties.h"
-#include "game/modes/states/player_death.h"
 
 namespace ringfall::game {
 
@@ -35,9 +35,10 @@ using services::INetworkEventSystem;
 
 void SurvivalResultsOperations::Initialize(std::shared_ptr<IPlayer> localPlayer) {
   _localPlayer = std::move(localPlayer);
-  Get<IGameRoundLandingAreaController>()->AddOnComplete({this, [this] {
-    Get<INetworkEventSystem>()->OnPlayerDisconnected.Add(this, &Self::OnPlayerDisconnected);
-  }});
+  Get<IGameRoundLandingAreaController>()->AddOnComplete(
+      {this, [this] {
+         Get<INetworkEventSystem>()->OnPlayerDisconnected.Add(this, &Self::OnPlayerDisconnected);
+       }});
   Get<IRewardCalculator>()->Initialize(_localPlayer);
   Get<IBattleResultsController>()->Initialize(_localPlayer);
   Get<IBattleResultsPerson>()->Initialize(_localPlayer);
