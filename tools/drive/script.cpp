@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/walking.h"
 #include "kestrel/support/text.h"
@@ -72,6 +73,8 @@ void Run(Driver& driver, Line& line, std::ostream& out) {
     driver.Drag(object, by, line.Number());
   } else if (command == "walk-to") {
     WalkTo(driver, line.Rest());
+  } else if (command == "autoplay") {
+    Autoplay(driver, line.IsOver() ? std::nullopt : std::optional(line.Number()));
   } else if (command == "type") {
     driver.Type(line.Rest());
   } else if (command == "key") {

@@ -1,0 +1,200 @@
+#include "drive/autoplayer.h"
+
+#include "drive/walking.h"
+#include "game/characters/character.h"
+#include "game/characters/model/character_model.h"
+#include "game/characters/weapons/weapons_container.h"
+#include "game/modes/game_window_type.h"
+#include "game/modes/round/landing_area_round.h"
+#include "kestrel/scene/time.h"
+
+namespace ringfall::drive {
+namespace {
+
+using namespace game;
+
+// Seconds.
+constexpr float kFlightBeforeJump = 4;
+constexpr float kRummagingTime = 3;
+constexpr float kLongestWalkToBackpack = 30;
+constexpr float kStuckTime = 1;
+constexpr float kDetourTime = 0.9f;
+// How far the sight trails a moving target.
+constexpr float kAimLag = 0.07f;
+
+// Metres.
+constexpr float kHeadway = 1.5f;
+constexpr float kAtBackpack = 1.2f;
+constexpr float kWorthADetour = 15;
+constexpr float kAnyDistance = 1e6f;
+constexpr float kTargetRadius = 0.5f;
+// Metres a second.
+constexpr float kBulletSpeed = 200;
+
+// Depths in the zone at which the player starts and stops heading for its centre.
+constexpr float kUnsafeDepth = 0.8f;
+constexpr float kSafeDepth = 0.55f;
+constexpr int kHurtHp = 60;
+// Degrees; successive detours never repeat a direction.
+constexpr float kDetourTurn = 137.5f;
+
+}  // namespace
+
+void Autoplayer::Act() {
+  Container& scene = _driver.SceneContainer();
+  _zone = ReadZone(scene);
+  if (!_thumbs.HaveControl() || scene.Resolve<IGameRoundLandingAreaController>()->RoundInProgress()) {
+    WaitForControl();
+  } else if (const auto player = _thumbs.Player(); IsFalling(*player)) {
+    Fall(*player);
+  } else {
+    Battle(*player);
+  }
+  _buttons.EndFrame();
+}
+
+void Autoplayer::WaitForControl() {
+  _thumbs.Stand();
+  if (_driver.IsPressable("AirdropButton") && (_secondsOverDropArea += Time::Delta()) > kFlightBeforeJump) {
+    _buttons.Tap("AirdropButton", 1);
+  }
+  if (_driver.SceneContainer().Resolve<IGameWindowFsm>()->CurrentState() != EGameWindowType::NothingWindow) {
+    _buttons.Tap("Close", 1);
+  }
+}
+
+void Autoplayer::Fall(const Character& player) {
+  _backpack.reset();
+  const Vec3 way = Flat(ChooseBackpack(player, kAnyDistance).value_or(_zone.Center) - player.Position());
+  if (Length(way) < kAtBackpack) {
+    _thumbs.Stand();
+    return;
+  }
+  _thumbs.Face(way);
+  _thumbs.Walk(way);
+}
+
+void Autoplayer::Battle(const Character& player) {
+  const auto enemies = ListEnemies(_driver.SceneContainer(), player);
+  const float reach = 2.5f * SureRangeOf(player);
+  const auto seen = std::ranges::find_if(enemies, [&](const auto& enemy) {
+    return Distance(enemy->Position(), player.Position()) < reach && CanSee(player, *enemy);
+  });
+  const bool isInSight = seen != enemies.end();
+  const Character* prey = isInSight ? seen->get() : enemies.empty() ? nullptr : enemies[0].get();
+
+  Equip(player);
+  const auto goal = ChooseGoal(player, prey, isInSight);
+  const auto way = goal ? WayTo(player, *goal) : std::nullopt;
+  way ? _thumbs.Walk(*way) : _thumbs.Stand();
+  if (isInSight) {
+    Shoot(player, *prey);
+    return;
+  }
+  _lastSighting.reset();
+  if (way) {
+    _thumbs.Face(*way);
+  }
+  if (player.Model()->Hp() < kHurtHp && !_isHeadingForZone) {
+    _buttons.Tap("AidKitButton", 8);
+  }
+}
+
+void Autoplayer::Shoot(const Character& player, const Character& enemy) {
+  const Sighting now{enemy.Id(), ChestOf(enemy) - ChestOf(player)};
+  const auto last = std::exchange(_lastSighting, now);
+  const Vec3 drift = last && last->Id == now.Id ? Flat(now.Offset - last->Offset) / Time::Delta() : Vec3(0);
+  const float distance = Length(now.Offset);
+  const float degreesOff = _thumbs.AimAt(ChestOf(enemy) + drift * (kAimLag + distance / kBulletSpeed));
+  const float lagDegrees = std::atan2(Length(drift) * kAimLag, distance) * kRadToDeg;
+  if (degreesOff < std::atan2(kTargetRadius, distance) * kRadToDeg + lagDegrees + 1) {
+    _buttons.Hold("ShotButton");
+    _buttons.Hold("FistAttackButton");
+  }
+}
+
+// The slot that is in hand cannot be pressed, or does no harm.
+void Autoplayer::Equip(const Character& player) {
+  if (IsLoaded(player.WeaponsContainer()->CurrentWeapon())) {
+    return;
+  }
+  if (CarriesLoadedWeapon(player)) {
+    _buttons.Tap("WeaponSlot1", 1);
+    _buttons.Tap("WeaponSlot2", 1.3f);
+  } else if (!player.WeaponsContainer()->HasWeapon() || _driver.IsPressable("ShotButton")) {
+    _buttons.Tap("FistsButton", 3);
+  }
+}
+
+std::optional<Vec3> Autoplayer::ChooseGoal(const Character& player, const Character* prey, bool isInSight) {
+  _isHeadingForZone = _zone.Depth(player.Position()) > (_isHeadingForZone ? kSafeDepth : kUnsafeDepth);
+  if (_isHeadingForZone) {
+    _backpack.reset();
+    return _zone.Center;
+  }
+  const bool isArmed = CarriesLoadedWeapon(player);
+  if (!isInSight || !isArmed) {
+    if (const auto backpack = ChooseBackpack(player, isArmed ? kWorthADetour : kAnyDistance)) {
+      return IsRummaging(player, *backpack) ? std::nullopt : backpack;
+    }
+  }
+  if (prey == nullptr || (isInSight && Distance(prey->Position(), player.Position()) < SureRangeOf(player))) {
+    return std::nullopt;
+  }
+  if (_zone.Depth(prey->Position()) > kUnsafeDepth) {
+    return _zone.Center;
+  }
+  return prey->Position();
+}
+
+std::optional<Vec3> Autoplayer::ChooseBackpack(const Character& player, float reach) {
+  if (_backpack && (_secondsAtBackpack > kRummagingTime || _secondsToBackpack > kLongestWalkToBackpack)) {
+    _visitedBackpacks.push_back(*std::exchange(_backpack, std::nullopt));
+  }
+  if (_backpack) {
+    return _backpack;
+  }
+  _secondsToBackpack = _secondsAtBackpack = 0;
+  for (const Vec3& place : ListBackpacks(_driver.SceneContainer())) {
+    const float distance = Length(Flat(place - player.Position()));
+    if (distance < reach && _zone.Depth(place) < kUnsafeDepth && std::ranges::count(_visitedBackpacks, place) == 0) {
+      reach = distance;
+      _backpack = place;
+    }
+  }
+  return _backpack;
+}
+
+// Survival loots by itself; on the training ground a weapon has to be picked from the list.
+bool Autoplayer::IsRummaging(const Character& player, const Vec3& backpack) {
+  if (Length(Flat(backpack - player.Position())) > kAtBackpack) {
+    _secondsToBackpack += Time::Delta();
+    return false;
+  }
+  _secondsAtBackpack += Time::Delta();
+  if (_secondsAtBackpack > kRummagingTime / 2 && !CarriesLoadedWeapon(player)) {
+    _buttons.Tap("Select", 0.4f);
+    _buttons.Tap("Take", 0.4f);
+  }
+  return true;
+}
+
+// Barrels and other characters are not on the navigation mesh, so a walk can end against one.
+std::optional<Vec3> Autoplayer::WayTo(const Character& player, const Vec3& goal) {
+  const auto way = WayTowards(player.Position(), goal);
+  if (!way || Length(Flat(player.Position() - _headway)) > kHeadway) {
+    _headway = player.Position();
+    _secondsWithoutHeadway = 0;
+  } else if ((_secondsWithoutHeadway += Time::Delta()) > kStuckTime) {
+    _secondsWithoutHeadway = 0;
+    _detourYaw += kDetourTurn;
+    _detourSecondsLeft = kDetourTime;
+    _buttons.Tap("JumpButton", kStuckTime);
+  }
+  if ((_detourSecondsLeft -= Time::Delta()) > 0) {
+    return Euler(0, _detourYaw, 0) * kForward;
+  }
+  return way;
+}
+
+}  // namespace ringfall::drive
