@@ -43,7 +43,8 @@ constexpr float kDetourTurn = 137.5f;
 void Autoplayer::Act() {
   Container& scene = _driver.SceneContainer();
   _zone = ReadZone(scene);
-  if (!_thumbs.HaveControl() || scene.Resolve<IGameRoundLandingAreaController>()->RoundInProgress()) {
+  if (!_thumbs.HaveControl() ||
+      scene.Resolve<IGameRoundLandingAreaController>()->RoundInProgress()) {
     WaitForControl();
   } else if (const auto player = _thumbs.Player(); IsFalling(*player)) {
     Fall(*player);
@@ -55,17 +56,20 @@ void Autoplayer::Act() {
 
 void Autoplayer::WaitForControl() {
   _thumbs.Stand();
-  if (_driver.IsPressable("AirdropButton") && (_secondsOverDropArea += Time::Delta()) > kFlightBeforeJump) {
+  if (_driver.IsPressable("AirdropButton") &&
+      (_secondsOverDropArea += Time::Delta()) > kFlightBeforeJump) {
     _buttons.Tap("AirdropButton", 1);
   }
-  if (_driver.SceneContainer().Resolve<IGameWindowFsm>()->CurrentState() != EGameWindowType::NothingWindow) {
+  if (_driver.SceneContainer().Resolve<IGameWindowFsm>()->CurrentState() !=
+      EGameWindowType::NothingWindow) {
     _buttons.Tap("Close", 1);
   }
 }
 
 void Autoplayer::Fall(const Character& player) {
   _backpack.reset();
-  const Vec3 way = Flat(ChooseBackpack(player, kAnyDistance).value_or(_zone.Center) - player.Position());
+  const Vec3 way =
+      Flat(ChooseBackpack(player, kAnyDistance).value_or(_zone.Center) - player.Position());
   if (Length(way) < kAtBackpack) {
     _thumbs.Stand();
     return;
@@ -103,9 +107,11 @@ void Autoplayer::Battle(const Character& player) {
 void Autoplayer::Shoot(const Character& player, const Character& enemy) {
   const Sighting now{enemy.Id(), ChestOf(enemy) - ChestOf(player)};
   const auto last = std::exchange(_lastSighting, now);
-  const Vec3 drift = last && last->Id == now.Id ? Flat(now.Offset - last->Offset) / Time::Delta() : Vec3(0);
+  const Vec3 drift =
+      last && last->Id == now.Id ? Flat(now.Offset - last->Offset) / Time::Delta() : Vec3(0);
   const float distance = Length(now.Offset);
-  const float degreesOff = _thumbs.AimAt(ChestOf(enemy) + drift * (kAimLag + distance / kBulletSpeed));
+  const float degreesOff =
+      _thumbs.AimAt(ChestOf(enemy) + drift * (kAimLag + distance / kBulletSpeed));
   const float lagDegrees = std::atan2(Length(drift) * kAimLag, distance) * kRadToDeg;
   if (degreesOff < std::atan2(kTargetRadius, distance) * kRadToDeg + lagDegrees + 1) {
     _buttons.Hold("ShotButton");
@@ -126,8 +132,10 @@ void Autoplayer::Equip(const Character& player) {
   }
 }
 
-std::optional<Vec3> Autoplayer::ChooseGoal(const Character& player, const Character* prey, bool isInSight) {
-  _isHeadingForZone = _zone.Depth(player.Position()) > (_isHeadingForZone ? kSafeDepth : kUnsafeDepth);
+std::optional<Vec3> Autoplayer::ChooseGoal(const Character& player, const Character* prey,
+                                           bool isInSight) {
+  _isHeadingForZone =
+      _zone.Depth(player.Position()) > (_isHeadingForZone ? kSafeDepth : kUnsafeDepth);
   if (_isHeadingForZone) {
     _backpack.reset();
     return _zone.Center;
@@ -138,7 +146,8 @@ std::optional<Vec3> Autoplayer::ChooseGoal(const Character& player, const Charac
       return IsRummaging(player, *backpack) ? std::nullopt : backpack;
     }
   }
-  if (prey == nullptr || (isInSight && Distance(prey->Position(), player.Position()) < SureRangeOf(player))) {
+  if (prey == nullptr ||
+      (isInSight && Distance(prey->Position(), player.Position()) < SureRangeOf(player))) {
     return std::nullopt;
   }
   if (_zone.Depth(prey->Position()) > kUnsafeDepth) {
@@ -148,7 +157,8 @@ std::optional<Vec3> Autoplayer::ChooseGoal(const Character& player, const Charac
 }
 
 std::optional<Vec3> Autoplayer::ChooseBackpack(const Character& player, float reach) {
-  if (_backpack && (_secondsAtBackpack > kRummagingTime || _secondsToBackpack > kLongestWalkToBackpack)) {
+  if (_backpack &&
+      (_secondsAtBackpack > kRummagingTime || _secondsToBackpack > kLongestWalkToBackpack)) {
     _visitedBackpacks.push_back(*std::exchange(_backpack, std::nullopt));
   }
   if (_backpack) {
@@ -157,7 +167,8 @@ std::optional<Vec3> Autoplayer::ChooseBackpack(const Character& player, float re
   _secondsToBackpack = _secondsAtBackpack = 0;
   for (const Vec3& place : ListBackpacks(_driver.SceneContainer())) {
     const float distance = Length(Flat(place - player.Position()));
-    if (distance < reach && _zone.Depth(place) < kUnsafeDepth && std::ranges::count(_visitedBackpacks, place) == 0) {
+    if (distance < reach && _zone.Depth(place) < kUnsafeDepth &&
+        std::ranges::count(_visitedBackpacks, place) == 0) {
       reach = distance;
       _backpack = place;
     }

@@ -1,6 +1,5 @@
 #include "drive/battle_reading.h"
 
-#include "game/characters/hitting/hit_collider.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/weapons/weapons_container.h"
@@ -35,8 +34,10 @@ Zone ReadZone(Container& scene) {
 
 std::vector<std::shared_ptr<ICharacter>> ListEnemies(Container& scene, const ICharacter& player) {
   auto enemies = scene.Resolve<ICharactersStorage>()->GetCharacters();
-  std::erase_if(enemies, [&](const auto& each) { return each.get() == &player || !each->Model()->IsLive(); });
-  std::ranges::stable_sort(enemies, {}, [&](const auto& each) { return Distance(each->Position(), player.Position()); });
+  std::erase_if(
+      enemies, [&](const auto& each) { return each.get() == &player || !each->Model()->IsLive(); });
+  std::ranges::stable_sort(
+      enemies, {}, [&](const auto& each) { return Distance(each->Position(), player.Position()); });
   return enemies;
 }
 
@@ -55,7 +56,7 @@ Vec3 ChestOf(const ICharacter& character) {
 }
 
 bool CanSee(const ICharacter& player, const ICharacter& enemy) {
-  const LayerMask cover = kRaycastLayers & ~MaskOf({"Player", "InvisibleObstacle"});
+  const LayerMask cover = kRaycastLayers & ~MaskOf({"Player", "Invisible Obstacle"});
   return !Physics::Linecast(player.Position() + kUp * kEyeHeight, ChestOf(enemy), cover);
 }
 
@@ -73,7 +74,9 @@ bool CarriesLoadedWeapon(const ICharacter& character) {
 
 float SureRangeOf(const ICharacter& character) {
   const auto weapon = character.WeaponsContainer()->CurrentWeapon();
-  return IsLoaded(weapon) ? std::min(kAcceptedSpread / weapon->WeaponData()->Dispersion, kLongestRange) : kFistRange;
+  return IsLoaded(weapon)
+             ? std::min(kAcceptedSpread / weapon->WeaponData()->Dispersion, kLongestRange)
+             : kFistRange;
 }
 
 }  // namespace ringfall::drive

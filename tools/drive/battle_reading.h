@@ -24,7 +24,8 @@ struct Zone {
 
 Zone ReadZone(Container& scene);
 // The living, nearest first.
-std::vector<std::shared_ptr<game::ICharacter>> ListEnemies(Container& scene, const game::ICharacter& player);
+std::vector<std::shared_ptr<game::ICharacter>> ListEnemies(Container& scene,
+                                                           const game::ICharacter& player);
 std::vector<Vec3> ListBackpacks(Container& scene);
 
 Vec3 ChestOf(const game::ICharacter& character);

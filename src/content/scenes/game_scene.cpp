@@ -2,7 +2,11 @@
 
 #include "content/kit/buttons.h"
 #include "content/scenes/world.h"
+#include "content/screens/hud/battle_marks.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/hud/maps.h"
+#include "content/screens/hud/player_panel.h"
+#include "content/screens/hud/scoreboard.h"
 #include "content/screens/inventory_screen.h"
 #include "content/screens/overlays.h"
 #include "content/screens/results_screen.h"
@@ -75,6 +79,24 @@ void AddSurvival(Storage& storage, const World& world, const Hud& hud) {
   storage.AidKitsView = AddAidKitFill(hud.Place("AidKitButton"));
 }
 
+void AddBattleReports(Storage& storage, const Hud& hud) {
+  storage.PlayerInfoView = AddPlayerPanel(hud);
+  storage.DamageIndicatorView = AddDamageIndicator(hud.Place("DamageIndicator"));
+  storage.GameEventsInfoView = AddKillFeed(hud.Place("KillFeed"));
+  storage.KillCameraView = AddKillPanel();
+  storage.DecalControllerView = AddNameLabels();
+  const Scoreboard scoreboard = AddScoreboard(hud);
+  storage.PlayersTableControllerView = scoreboard.Table;
+  storage.TabMenuControllerView = scoreboard.Tabs;
+  storage.BotManagerUiView = scoreboard.Bots;
+}
+
+void AddMaps(Storage& storage, const Hud& hud, std::string_view world) {
+  AddMapMarkerPool();
+  storage.RadarView = AddRadar(hud.Place("Radar"), world);
+  storage.FullScreenMapView = AddFullScreenMap(world);
+}
+
 void AddExit(Storage& storage, const Hud& hud) {
   storage.GameSceneLogicView = storage.Object().Add<GameSceneLogicView>();
   storage.GameSceneLogicView->ExitButton =
@@ -100,6 +122,8 @@ void Build(const std::string& name) {
   const Hud hud = AddHud();
   AddControls(storage, hud);
   AddClock(storage, hud);
+  AddBattleReports(storage, hud);
+  AddMaps(storage, hud, name);
   AddSurvival(storage, world, hud);
   AddExit(storage, hud);
   AddLoot(storage, hud);

@@ -1,6 +1,7 @@
 #include "core/infrastructures/game_bindings.h"
 
 #include "core/infrastructures/bot_bindings.h"
+#include "core/infrastructures/hud_bindings.h"
 #include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/loot_bindings.h"
 #include "core/infrastructures/play_bindings.h"
@@ -104,6 +105,7 @@ void BindGameServices(Container& container) {
   BindBots(container);
   BindCharacters(container);
   BindControls(container);
+  BindBattleHud(container);
   BindPlaces(container);
   BindLoot(container);
   BindRules(container);

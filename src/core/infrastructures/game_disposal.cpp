@@ -1,15 +1,20 @@
 #include "core/audio/audio_controller.h"
 #include "core/infrastructures/game_infrastructure.h"
 #include "core/infrastructures/shared_container.h"
+#include "game/bots/panel/bot_manager_ui.h"
 #include "game/bots/sync/bot_sync_receiver.h"
 #include "game/bots/sync/bot_sync_sender.h"
 #include "game/characters/registry/character_events.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/hud/cameras/camera_settings.h"
 #include "game/hud/cameras/camera_switcher_builder.h"
+#include "game/hud/clock/game_time_provider.h"
 #include "game/hud/input/input_builder.h"
 #include "game/hud/input/input_controller.h"
 #include "game/hud/layout/ui_layout.h"
+#include "game/hud/map/full_screen_map.h"
+#include "game/hud/players_table/players_table.h"
+#include "game/hud/radar/radar.h"
 #include "game/inventory/armor/armor_controller.h"
 #include "game/loot/backpacks/drop_item_mediator.h"
 #include "game/loot/backpacks/drop_item_sync.h"
@@ -69,6 +74,7 @@ void GameInfrastructure::DisposeRules() {
 
 void GameInfrastructure::DisposeInterface() {
   DisposeBound<IInputController, IInputBuilder, IUiLayoutDataProviderBuilder>();
+  DisposeBound<IPlayersTableController, IBotManagerUi, IRadar, IFullScreenMap, IGameTimeProvider>();
   DisposeBound<IWeaponSelector, IInventoryWindow, IWeaponSelectorBuilder>();
   DisposeBound<ICameraControllerSwitcherBuilder, ICameraSettings>();
   DisposeBound<IAudioController, IAudioControllerBuilder>();

@@ -7,6 +7,7 @@
 #include "game/characters/player/player.h"
 #include "game/characters/registry/character_events.h"
 #include "game/characters/registry/characters_storage.h"
+#include "game/hud/perfomance/battle_perfomance.h"
 #include "game/modes/builders/disconnect_event_builder.h"
 #include "game/modes/exit/game_scene_logic.h"
 #include "game/modes/results/battle_results.h"
@@ -48,8 +49,10 @@ void GameInfrastructure::ReportBattleStart(const Player& player) {
   const Handle waiting = Get<IGameRoundLandingAreaController>();
   const auto isInProgress = [=] { return round->RoundInProgress() || waiting->RoundInProgress(); };
 
+  const auto perfomance = Get<IBattlePerfomanceController>();
+  perfomance->StartPerfomanceCounting();
   const auto analytics = Get<IAnalyticsEvents>();
-  analytics->InitializeGame(isInProgress, round, nullptr, Get<ICharactersStorage>());
+  analytics->InitializeGame(isInProgress, round, perfomance, Get<ICharactersStorage>());
   analytics->SetCurrentScene(ESceneType::Game);
   analytics->BindGameEvents(player, Get<ICharacterEvents>(), Get<ICharactersStorage>());
   analytics->SetBattleData(Get<INetworkConnector>()->RoomName().value_or(""),

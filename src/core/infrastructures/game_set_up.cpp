@@ -6,6 +6,7 @@
 #include "core/screen_fade/screen_fade.h"
 #include "core/wallet/currency_storage.h"
 #include "core/windows/window_builders.h"
+#include "game/bots/panel/bot_manager_ui.h"
 #include "game/bots/sync/bot_sync_receiver.h"
 #include "game/bots/sync/bot_sync_sender.h"
 #include "game/characters/player/player.h"
@@ -15,7 +16,18 @@
 #include "game/characters/registry/character_events.h"
 #include "game/hud/cameras/camera_settings.h"
 #include "game/hud/cameras/camera_switcher_builder.h"
+#include "game/hud/clock/game_time_provider.h"
+#include "game/hud/damage_indicator/damage_indicator.h"
+#include "game/hud/decals/decal_controller.h"
+#include "game/hud/hit_marker/crosshair_hit.h"
+#include "game/hud/kill_camera/following_camera.h"
+#include "game/hud/kill_camera/kill_camera.h"
+#include "game/hud/kill_feed/game_events_info.h"
 #include "game/hud/layout/ui_layout.h"
+#include "game/hud/map/full_screen_map.h"
+#include "game/hud/perfomance/battle_perfomance.h"
+#include "game/hud/player_info/player_info_view.h"
+#include "game/hud/radar/radar.h"
 #include "game/hud/switchboard/hud_builder.h"
 #include "game/hud/walking_camera/walking_camera.h"
 #include "game/inventory/aid_kits/aid_kits_view.h"
@@ -28,7 +40,9 @@
 #include "game/modes/builders/battle_results_builder.h"
 #include "game/modes/builders/disconnect_event_builder.h"
 #include "game/modes/builders/kills_and_deaths_saver.h"
+#include "game/modes/builders/map_builder.h"
 #include "game/modes/builders/network_rules_builder.h"
+#include "game/modes/builders/tab_menu_builder.h"
 #include "game/modes/builders/weapon_selector_builder.h"
 #include "game/modes/death_area/death_area_view.h"
 #include "game/modes/death_area/steps.h"
@@ -77,6 +91,7 @@ void GameInfrastructure::LoadData() {
   Get<lobby::IMapInfoDataProvider>()->LoadData("Jsons/MapsInfo");
   Get<IDeathAreaDataProvider>()->LoadData("Jsons/DeathArea");
   Get<IUiLayoutDataProvider>()->LoadData(UiLayoutDataProvider::kLayoutsPath);
+  Get<IGameEventsInfoController>()->LoadGameEventIcons();
   Get<IGameStatisticStorage>()->Load();
   StartMatchLiveOps(_container);
 }
@@ -101,20 +116,28 @@ void GameInfrastructure::BuildRules(const Player& player) {
 void GameInfrastructure::BuildInterface(const Player& player, const Storage& storage) {
   Get<IHudControllerBuilder>()->Build(player);
   Get<IWindowControllerBuilder>()->Build();
+  Get<ITabMenuBuilder>()->Build();
   Get<IUiLayoutDataProviderBuilder>()->Build();
   Get<IWeaponSelectorBuilder>()->Build(player, storage.WeaponSelectorParent);
+  Get<IMapBuilder>()->Build(player, storage.MapPointNorthEast->Position(),
+                            storage.MapPointSouthWest->Position());
   Get<IBattleResultsBuilder>()->Build();
   Get<IWindowFSMBuilder>()->Build();
 }
 
 void GameInfrastructure::StartServices(const Player& player) {
+  Get<IGameTimeProvider>()->Initialize();
   Get<IPlayerBuilder>()->Initialize();
   Get<IInventoryWindow>()->Initialize(player->Inventory());
   Get<IArmorController>()->Initialize(player);
   Get<IAliveCounterBehavior>()->Initialize();
+  Get<IKillCameraController>()->Initialize(player);
   Get<ICameraSettings>()->Initialize();
   Get<ICameraControllerSwitcherBuilder>()->Initialize(player, ECameraControllerType::FirstPerson);
+  Get<IDamageIndicator>()->Initialize(player);
   Get<IWeaponDefaultSelector>()->Initialize(player);
+  Get<ICrosshairHitController>()->Inititalize();
+  Get<IBotManagerUi>()->Initialize();
   Get<IDropItemSyncManager>()->Initialize();
   Get<ICharacterEvents>()->Initialize();
   Get<IBotSyncSender>()->BindSendEvents();
@@ -125,6 +148,7 @@ void GameInfrastructure::StartServices(const Player& player) {
 
 void GameInfrastructure::StartMode(const Player& player, const Storage& storage) {
   GameModeViews views;
+  views.PlayerInfoView = storage.PlayerInfoView;
   views.DeathAreaView = storage.DeathAreaView;
   views.AidKitsView = storage.AidKitsView;
   _currentGameModeState = Get<IGameModeStateBuilder>()->BuildGameModeState(
@@ -134,9 +158,15 @@ void GameInfrastructure::StartMode(const Player& player, const Storage& storage)
 void GameInfrastructure::RegisterUpdates() {
   IKestrelEventMediator& mediator = *KestrelEventMediator;
   mediator.Register(Get<IWalkingCamera>());
+  mediator.Register(Get<IFollowingCamera>());
+  mediator.Register(Get<IDecalController>());
   mediator.Register(Get<IScreenFadeController>());
   mediator.Register(Get<IBotSyncSender>());
+  mediator.Register(Get<ICrosshairHitController>());
   mediator.Register(Get<IAliveCounterBehavior>());
+  mediator.Register(Get<IBattlePerfomanceController>());
+  mediator.Register(Get<IRadar>());
+  mediator.Register(Get<IFullScreenMap>());
   mediator.Register(_currentGameModeState);
 
   const auto round = Get<IGameRoundController>();

@@ -6,19 +6,29 @@ namespace ringfall::game {
 class AidKitsView;
 class BattleResultsPersonView;
 class BattleResultsView;
+class BotManagerUiView;
+class DamageIndicatorView;
 class DeathAreaView;
+class DecalControllerView;
+class FullScreenMapView;
+class GameEventsInfoView;
 class GameRoundLandingAreaView;
 class GameRoundView;
 class GameSceneLogicView;
 class HudControllerView;
 class InputControllerView;
 class InventoryWindowView;
+class KillCameraView;
+class PlayerInfoView;
+class PlayersTableControllerView;
+class RadarView;
 class SpawnPointProviderAirplaneView;
 class SpawnPointProviderBarrelsView;
 class SpawnPointProviderDropItemView;
 class SpawnPointProviderLandingAreaView;
 class SpawnPointProviderPlayerView;
 class SpawnPointProviderWalkingCameraView;
+class TabMenuControllerView;
 class TakeBackpackWindowView;
 }  // namespace ringfall::game
 
@@ -37,6 +47,16 @@ struct GameSoloBehaviorStorage final : Component {
   // What the HUD tells of the battle.
   Handle<game::GameRoundView> GameRoundTimerView;
   Handle<game::GameRoundLandingAreaView> GameRoundLandingAreaTimerView;
+  Handle<game::BotManagerUiView> BotManagerUiView;
+  Handle<game::DamageIndicatorView> DamageIndicatorView;
+  Handle<game::DecalControllerView> DecalControllerView;
+  Handle<game::FullScreenMapView> FullScreenMapView;
+  Handle<game::GameEventsInfoView> GameEventsInfoView;
+  Handle<game::KillCameraView> KillCameraView;
+  Handle<game::PlayerInfoView> PlayerInfoView;
+  Handle<game::PlayersTableControllerView> PlayersTableControllerView;
+  Handle<game::RadarView> RadarView;
+  Handle<game::TabMenuControllerView> TabMenuControllerView;
 
   // Items.
   Handle<game::InventoryWindowView> InventoryWindowView;

@@ -1,5 +1,6 @@
 #include "core/infrastructures/game_bindings.h"
 #include "core/infrastructures/game_storage.h"
+#include "core/infrastructures/hud_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/message_box/message_box_view.h"
 #include "core/screen_fade/screen_fade_view.h"
@@ -69,6 +70,7 @@ void ConnectGameViews(Container& container, const Storage& storage) {
   ConnectControls(container, storage);
   ConnectCameras(container);
   ConnectClocks(container, storage);
+  ConnectBattleHud(container, storage);
   ConnectPlaces(container, storage);
   ConnectLoot(container, storage);
   ConnectEndings(container, storage);

@@ -17,7 +17,11 @@ void BuildFeedRow(Widget row) {
   row.Add<Image>().SetColor(theme::kGlass);
   row.Size(320, 32).Rounded(8).Row(10, {12, 3});
   auto& view = row.Add<GameEventsInfoRowView>();
-  view.PlayerSenderText = AddLabel(row, "Sender").FontSize(17).Bold().Aligned(ETextAlign::Right).Colored(theme::kAccent);
+  view.PlayerSenderText = AddLabel(row, "Sender")
+                              .FontSize(17)
+                              .Bold()
+                              .Aligned(ETextAlign::Right)
+                              .Colored(theme::kAccent);
   view.IconImage = AddIcon(row, "Icon").Width(52);
   view.PlayerTargetText = AddLabel(row, "Target").FontSize(17).Bold().Aligned(ETextAlign::Left);
 }
@@ -44,15 +48,19 @@ DamageIndicatorView& AddDamageIndicator(Widget place) {
   view.ImageHit = AddPicture(place, "Flash", "Vignette").Colored(kBlood);
   for (int sector = 0; sector < kDirections; ++sector) {
     const float angle = static_cast<float>(sector) * DamageIndicatorController::SectorAngle;
-    view.ImageDirection.push_back(AddIcon(place, fmt::format("Direction{}", sector), "DamageDirection")
-                                      .Size(300).Turned(-angle).Colored(theme::kBad));
+    view.ImageDirection.push_back(
+        AddIcon(place, fmt::format("Direction{}", sector), "DamageDirection")
+            .Size(300)
+            .Turned(-angle)
+            .Colored(theme::kBad));
   }
   return view;
 }
 
 GameEventsInfoView& AddKillFeed(Widget place) {
-  core::PoolsManager::AddPool(std::make_shared<Template>(GameEventsInfoController::kRowTemplate, BuildFeedRow),
-                              GameEventsInfoController::MaxEventsInQueue);
+  core::PoolsManager::AddPool(
+      std::make_shared<Template>(GameEventsInfoController::kRowTemplate, BuildFeedRow),
+      GameEventsInfoController::MaxEventsInQueue);
   auto& view = place.Add<GameEventsInfoView>();
   view.GameEventsInfo = AddColumn(place, "Rows", 4).Gravity(kTopLeft);
   return view;
@@ -73,7 +81,8 @@ KillCameraView& AddKillPanel() {
 }
 
 DecalControllerView& AddNameLabels() {
-  core::PoolsManager::AddPool(std::make_shared<Template>(DecalController::kDecalTemplate, BuildLabel), 16);
+  core::PoolsManager::AddPool(
+      std::make_shared<Template>(DecalController::kDecalTemplate, BuildLabel), 16);
   const Widget screen = AddScreen("NameLabels", ECanvasOrder::Labels);
   auto& view = screen.Add<DecalControllerView>();
   view.DecalsParent = screen;

@@ -17,7 +17,8 @@ constexpr float kMapSize = 720;
 constexpr float kOutsideWidth = 2000;
 
 Widget AddWorldPicture(Widget parent, std::string name, std::string_view world, float brightness) {
-  return AddPicture(parent, std::move(name), fmt::format("MapPictures/{}", world)).Colored({Vec3(brightness), 1});
+  return AddPicture(parent, std::move(name), fmt::format("MapPictures/{}", world))
+      .Colored({Vec3(brightness), 1});
 }
 
 // Puts the widget's middle on its parent's lower left corner, from which map points count.
@@ -60,12 +61,14 @@ void AddField(FullScreenMapView& view, Widget window, std::string_view world) {
   DrawZone(AddArea(zone, "Circle").Span(Vec2(inset), Vec2(1 - inset)));
   view.ImageMap = picture;
   view.ImageDeathArea = zone;
-  view.RectDirection = OnMap(AddBox(picture, "WayToZone", Rgb(0xFFFFFF, 0.8f)).Size(1, 1.5f)).Inactive();
+  view.RectDirection =
+      OnMap(AddBox(picture, "WayToZone", Rgb(0xFFFFFF, 0.8f)).Size(1, 1.5f)).Inactive();
   view.PointSelf = MakeOwnArrow(OnMap(AddIcon(picture, "Self", "PlayerArrow").Size(34)));
 }
 
 FullScreenMapZoomView& AddZoom(Widget window) {
-  const Widget bar = AddGlass(window, "Zoom").Size(80, 420).At(kMiddleRight, {-theme::kMargin + 8, 0});
+  const Widget bar =
+      AddGlass(window, "Zoom").Size(80, 420).At(kMiddleRight, {-theme::kMargin + 8, 0});
   bar.Rounded(theme::kPanelRadius).Blocking().Column(8, 8);
   auto& zoom = bar.Add<FullScreenMapZoomView>();
   zoom.ButtonZoomIn = AddIconButton(bar, "ZoomIn", "Plus");
@@ -114,8 +117,11 @@ FullScreenMapView& AddFullScreenMap(std::string_view world) {
   AddIcon(title.Row(10, {16, 0}), "Icon", "Map").Width(32).Colored(theme::kAccent);
   AddHeading(title, "Label", Tr("MAP_TITLE"));
   view.ButtonClose = AddIconButton(window, "Close", "Close", EButtonStyle::Glass)
-                         .At(kTopRight, {-kMargin, -kMargin}).Key(EKey::Escape).Key(EKey::M);
-  view.ButtonLocation = AddIconButton(window, "FindMe", "Marker", EButtonStyle::Primary).At(kBottomRight, {-kMargin, kMargin});
+                         .At(kTopRight, {-kMargin, -kMargin})
+                         .Key(EKey::Escape)
+                         .Key(EKey::M);
+  view.ButtonLocation = AddIconButton(window, "FindMe", "Marker", EButtonStyle::Primary)
+                            .At(kBottomRight, {-kMargin, kMargin});
   return view;
 }
 

@@ -28,7 +28,11 @@ Widget AddScore(Widget row, const char* name, const char* icon) {
 
 void AddScores(game::PlayerInfoView& view, Widget place) {
   const Widget plate = AddGlass(place, "Plate").Column(0, {12, 5});
-  view.NicknameText = AddNote(plate, "Nickname").FontSize(14).Height(20).Aligned(ETextAlign::Left).Colored(Rgb(0xD5DEF0));
+  view.NicknameText = AddNote(plate, "Nickname")
+                          .FontSize(14)
+                          .Height(20)
+                          .Aligned(ETextAlign::Left)
+                          .Colored(Rgb(0xD5DEF0));
   const Widget row = AddRow(plate, "Scores", 4);
   view.KilledText = AddScore(row, "Killed", "Skull").Weight(0.8f);
   const Widget rank = AddScore(row, "Rank", "Trophy");

@@ -39,7 +39,8 @@ void BuildRow(Widget row) {
 
 void AddTable(PlayersTableControllerView& view, Widget page) {
   const Widget header = AddRow(page.Column(4), "Header", kCellGap).Height(26);
-  view.NumberOfPlayersText = AddNote(AddArea(header, "Count"), "Label").Aligned(ETextAlign::Left).Margin(kNameMargin);
+  view.NumberOfPlayersText =
+      AddNote(AddArea(header, "Count"), "Label").Aligned(ETextAlign::Left).Margin(kNameMargin);
   for (const char* key : {"TABLE_KILLS", "TABLE_DEATHS", "TABLE_ASSISTS"}) {
     AddNote(header, "Column", Tr(key)).Bold().Width(kNumberWidth);
   }
@@ -50,10 +51,10 @@ void AddTraffic(Widget page) {
   using View = services::RelayTrafficStatisticView;
   auto& view = page.Column().Add<View>();
   view.StatOnToogle = AddToggle(page, "CountTraffic", Tr("COUNT_TRAFFIC"));
-  for (const auto line : {&View::IncomingTotalPacketBytes, &View::IncomingTotalPacketCount,
-                          &View::OutgoingTotalPacketBytes, &View::OutgoingTotalPacketCount,
-                          &View::GameLevelTotalIncomingMessageCount,
-                          &View::GameLevelTotalOutgoingMessageCount}) {
+  for (const auto line :
+       {&View::IncomingTotalPacketBytes, &View::IncomingTotalPacketCount,
+        &View::OutgoingTotalPacketBytes, &View::OutgoingTotalPacketCount,
+        &View::GameLevelTotalIncomingMessageCount, &View::GameLevelTotalOutgoingMessageCount}) {
     view.*line = AddLabel(page, "Line").Aligned(ETextAlign::Left).Height(44);
   }
 }
@@ -61,7 +62,8 @@ void AddTraffic(Widget page) {
 }  // namespace
 
 Scoreboard AddScoreboard(const Hud& hud) {
-  core::PoolsManager::AddPool(std::make_shared<Template>(PlayersTableController::kRowTemplate, BuildRow), 16);
+  core::PoolsManager::AddPool(
+      std::make_shared<Template>(PlayersTableController::kRowTemplate, BuildRow), 16);
   const Widget screen = AddScreen("ScoreboardScreen", ECanvasOrder::Windows);
   const WindowParts window = AddWindow(screen, "PlayersTable", Tr("TABLE_TITLE"), {840, 676});
   const Widget background = MakeButton(AddArea(window.Root, "Background")).Key(EKey::Tab);
@@ -71,7 +73,9 @@ Scoreboard AddScoreboard(const Hud& hud) {
   table.PlayersTable = window.Root.Inactive();
   table.ClosePlayersTableButton = window.Close;
   table.CloseTableBackgroundButton = background;
-  table.OpenPlayersTableButton = AddIconButton(hud.Place("PlayersTableButton"), "OpenTable", "Players", EButtonStyle::Glass).Size(0);
+  table.OpenPlayersTableButton =
+      AddIconButton(hud.Place("PlayersTableButton"), "OpenTable", "Players", EButtonStyle::Glass)
+          .Size(0);
 
   const Widget strip = AddTabs(window.Frame, "Tabs").Size(440, 52).At(kTopRight, {-84, -12});
   hud.Switchboard.Elements[EHudControllerElement::PlayersTableServiceButtons] = strip;

@@ -18,7 +18,7 @@ class DecalControllerView final : public core::View<EDecalLogicUnit> {
 // One pooled label.
 class DecalView final : public Component {
  public:
-  void SetNickname(std::string nickname) { NicknameText->SetText(std::move(nickname)); }
+  void SetNickname(std::string_view nickname) { NicknameText->SetText(nickname); }
   void SetVisibleHp(bool isVisible);
   void SetVisibleNickname(bool isVisible);
   void SetMaxDistanceForDraw(float distance) { _maxDistanceForDraw = distance; }

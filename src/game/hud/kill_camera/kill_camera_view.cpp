@@ -7,7 +7,8 @@ void KillCameraView::BinderInitialize(core::BinderRef<EKillCameraLogicUnit> bind
   _binder = binder;
   _binder->AddListenerObject(Show, this, [this] { Group->SetAlpha(1); });
   _binder->AddListenerObject(Hide, this, [this] { Group->SetAlpha(0); });
-  _binder->AddListenerObject(SetKillText, TextKillName, &Text::SetText);
+  _binder->AddListenerObject(SetKillText, this,
+                             [this](const std::string& text) { TextKillName->SetText(text); });
   _binder->AddListenerObject(SetWeaponIcon, this, [this](const std::shared_ptr<Texture>& icon) {
     if (icon) {
       WeaponIcon->SetSprite(icon);

@@ -14,9 +14,11 @@ void PlayerInfoView::BinderInitialize(core::BinderRef<EPlayerInfoLogicUnit> bind
   _binder->AddListenerObject(SetAlive, this, Storing(_aliveValue));
   _binder->AddListenerObject(SetKilled, this, Storing(_killedValue));
   _binder->AddListenerObject(SetRank, this, Storing(_rankValue));
-  _binder->AddListenerObject(SetHpText, HpText, &Text::SetText);
+  _binder->AddListenerObject(SetHpText, this,
+                             [this](const std::string& text) { HpText->SetText(text); });
   _binder->AddListenerObject(SetHpBar, HpFillImage, &Image::SetFillAmount);
-  _binder->AddListenerObject(SetArmorText, ArmorText, &Text::SetText);
+  _binder->AddListenerObject(SetArmorText, this,
+                             [this](const std::string& text) { ArmorText->SetText(text); });
   _binder->AddListenerObject(SetArmorBar, ArmorFillImage, &Image::SetFillAmount);
   _binder->AddListenerObject(SetAliveTextState, AliveVessel, &SceneObject::SetActive);
   _binder->AddListenerObject(SetRankTextState, RankVessel, &SceneObject::SetActive);

@@ -13,6 +13,7 @@
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/weapons/weapons_container.h"
 #include "game/hud/input/input_controller.h"
+#include "game/hud/kill_camera/kill_camera.h"
 #include "game/hud/switchboard/hud_controller.h"
 #include "game/hud/walking_camera/walking_camera.h"
 #include "game/inventory/weapons/weapon.h"
@@ -114,6 +115,10 @@ void DisconnectEventBuilder::OnPlayerDispose() {
     camera->SetCameraParent(nullptr);
   }
   Dispose();
+  if (const auto killCamera = Get<IKillCameraController>(); killCamera->IsShowing()) {
+    killCamera->StopAndHide();
+    return;
+  }
   Get<IWalkingCamera>()->Play(
       Get<ISpawnPointProviderWalkingCamera>()->GetRandomAirplaneSpawnPoint(),
       {this, &DisconnectEventBuilder::FadeOut});

@@ -5,7 +5,8 @@
 
 namespace ringfall::game {
 
-void MapBuilder::Build(const std::shared_ptr<IPlayer>& player, const Vec3& northEast, const Vec3& southWest) {
+void MapBuilder::Build(const std::shared_ptr<IPlayer>& player, const Vec3& northEast,
+                       const Vec3& southWest) {
   _radar->Initialize(player, northEast, southWest);
   _screenMap->Initialize(player, northEast, southWest);
 }

@@ -13,7 +13,8 @@ class IMapBuilder {
  public:
   virtual ~IMapBuilder() = default;
   // The corners are the edges of the map picture.
-  virtual void Build(const std::shared_ptr<IPlayer>& player, const Vec3& northEast, const Vec3& southWest) = 0;
+  virtual void Build(const std::shared_ptr<IPlayer>& player, const Vec3& northEast,
+                     const Vec3& southWest) = 0;
 };
 
 class MapBuilder final : public IMapBuilder {
@@ -22,7 +23,8 @@ class MapBuilder final : public IMapBuilder {
   MapBuilder(std::shared_ptr<IRadar> radar, std::shared_ptr<IFullScreenMap> screenMap)
       : _radar(std::move(radar)), _screenMap(std::move(screenMap)) {}
 
-  void Build(const std::shared_ptr<IPlayer>& player, const Vec3& northEast, const Vec3& southWest) override;
+  void Build(const std::shared_ptr<IPlayer>& player, const Vec3& northEast,
+             const Vec3& southWest) override;
 
  private:
   std::shared_ptr<IRadar> _radar;

@@ -18,9 +18,12 @@ class ITabMenuBuilder {
 class TabMenuBuilder final : public ITabMenuBuilder, public Listener {
  public:
   using Inject = Needs<ITabMenuController, IBotManagerUi, IPlayersTableController>;
-  TabMenuBuilder(std::shared_ptr<ITabMenuController> tabMenuController, std::shared_ptr<IBotManagerUi> botManagerUi,
+  TabMenuBuilder(std::shared_ptr<ITabMenuController> tabMenuController,
+                 std::shared_ptr<IBotManagerUi> botManagerUi,
                  std::shared_ptr<IPlayersTableController> playersTable)
-      : _tabMenuController(std::move(tabMenuController)), _botManagerUi(std::move(botManagerUi)), _playersTable(std::move(playersTable)) {}
+      : _tabMenuController(std::move(tabMenuController)),
+        _botManagerUi(std::move(botManagerUi)),
+        _playersTable(std::move(playersTable)) {}
 
   void Build() override;
 

@@ -1,5 +1,6 @@
 #include "game/modes/deathmatch/deathmatch_state.h"
 
+#include "core/config/configs_provider.h"
 #include "core/message_box/message_box.h"
 #include "core/profile/shared_data.h"
 #include "core/wallet/currency_storage.h"
@@ -11,11 +12,17 @@
 #include "game/characters/player/player.h"
 #include "game/characters/player/player_spawner.h"
 #include "game/characters/weapons/weapons_container.h"
+#include "game/hud/decals/decal_controller.h"
 #include "game/hud/input/input_controller.h"
 #include "game/hud/input/match_input_builders.h"
+#include "game/hud/kill_camera/kill_camera.h"
+#include "game/hud/kill_feed/game_events_binder.h"
+#include "game/hud/player_info/player_info.h"
+#include "game/hud/radar/radar.h"
 #include "game/hud/switchboard/hud_controller.h"
 #include "game/inventory/aiming/aim_behavior.h"
 #include "game/inventory/weapons/weapon.h"
+#include "game/inventory/weapons/weapon_data_provider.h"
 #include "game/loot/barrels/barrels_spawner.h"
 #include "game/loot/inventory_window/inventory_window.h"
 #include "game/modes/builders/walking_camera_builder.h"
@@ -50,20 +57,28 @@ void GameModeStateDeathmatch::Initialize(std::shared_ptr<IPlayer> localPlayer) {
   _localPlayer = std::move(localPlayer);
   BindServices();
   PrepareResults();
+  PrepareHud();
   Get<IAnalyticsEvents>()->AnalyticsBattleFinishController().SetGameStage(EStageGameType::Game);
   Get<IGameStartItems>()->Award(*_localPlayer);
   Get<IInventoryWindow>()->SetInventoryButtonState(false);
   Populate();
+  Get<IPlayerInfoController>()->Initialization(_localPlayer->Model(),
+                                               _localPlayer->StatisticContainer());
   StartRound();
   Get<IWalkingCameraBuilder>()->Build(
       _localPlayer, Get<ISpawnPointProviderPlayer>()->GetRandomFreeSpawnPoint(kSpawnClearance),
       nullptr);
   _localPlayer->Model()->OnDie.Add(this, &GameModeStateDeathmatch::PlayerModelOnDie);
+  Get<IRadar>()->Show();
 }
 
-void GameModeStateDeathmatch::CustomUpdate(float) {}
+void GameModeStateDeathmatch::CustomUpdate(float deltaTime) {
+  Get<IPlayerInfoController>()->CustomUpdate(deltaTime);
+}
 
 void GameModeStateDeathmatch::Dispose() {
+  Get<IGameEventsBinder>()->Dispose();
+  Get<IPlayerInfoController>()->Dispose();
   Get<IBotDeathmatchController>()->Dispose();
   _localPlayer->Model()->OnDie.RemoveAll(this);
   Get<IBattleResultsController>()->OnClose.RemoveAll(this);
@@ -75,6 +90,8 @@ void GameModeStateDeathmatch::BindServices() {
   _container->Bind<IGameStartItems, DeathmatchStartItems>();
   _container->Bind<IRankCalculator, RankCalculatorDeathmatch>();
   _container->Bind<IRewardCalculator, RewardCalculatorDeathmatch>();
+  _container->Bind<IGameEventsBinder, GameEventsBinder>();
+  _container->Bind<IPlayerInfoController, PlayerInfoControllerDeathmatch>();
 }
 
 void GameModeStateDeathmatch::PrepareResults() {
@@ -95,6 +112,16 @@ void GameModeStateDeathmatch::Populate() {
   Get<IBotDeathmatchController>()->Initialization();
 }
 
+void GameModeStateDeathmatch::PrepareHud() {
+  core::BinderExtension::Bind(Get<IPlayerInfoController>(), _playerInfoView);
+  Get<IGameEventsBinder>()->BindEvents();
+  const auto labels = Get<IDecalController>();
+  labels->SetVisibleHp(false);
+  labels->SetVisibleNickname(true);
+  labels->SetVisible(
+      Get<core::IMainConfig>()->GetBooleanValue(core::EConfigProperty::IsDebugBuild));
+}
+
 void GameModeStateDeathmatch::StartRound() {
   const auto round = Get<IGameRoundController>();
   round->AddOnComplete({this, &GameModeStateDeathmatch::OnTimeUp});
@@ -110,6 +137,11 @@ void GameModeStateDeathmatch::PlayerModelOnDie(EHitType hitType, EDamageType dam
   _localPlayer->Die();
   SendPlayerDie(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
   TakePlayerOutOfPlay();
+  const auto weapon = damageType == EDamageType::Weapon
+                          ? Get<IWeaponDataProvider>()->GetWeaponDataById(weaponId)
+                          : nullptr;
+  Get<IKillCameraController>()->OnDie(damageOwnerId, damageType, weapon, true,
+                                      {this, &GameModeStateDeathmatch::OnFinishKillCamera});
 }
 
 void GameModeStateDeathmatch::TakePlayerOutOfPlay() {

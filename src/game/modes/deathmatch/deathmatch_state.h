@@ -31,6 +31,7 @@ class GameModeStateDeathmatch final : public IGameModeState, public Listener {
 
   void BindServices();
   void PrepareResults();
+  void PrepareHud();
   void Populate();
   void StartRound();
   void PlayerModelOnDie(EHitType hitType, EDamageType damageType, EWeaponType weaponType,
