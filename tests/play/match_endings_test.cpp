@@ -1,4 +1,8 @@
 #include "core/profile/shared_data.h"
+#include "game/characters/character.h"
+#include "game/characters/model/character_model.h"
+#include "game/characters/registry/characters_storage.h"
+#include "game/inventory/weapons/weapon_data_provider.h"
 #include "game/modes/results/battle_results_view.h"
 #include "game/modes/round/game_round.h"
 #include "kestrel/io/resources.h"
@@ -19,6 +23,24 @@ constexpr int kReward = 60;
 std::string ShownMessage(Driver& driver) {
   driver.WaitVisible("MessageBox");
   return Scenes::Current().FindObject("MessageBox")->Child("Message").Require<Text>().GetText();
+}
+
+using Reasons = std::vector<std::string>;
+
+Reasons ReportedEndings(Driver& driver) {
+  Reasons reasons;
+  for (const Json& event : ReportedEvents(driver, "battle_finish")) {
+    reasons.push_back(event["finish_reason"].AsString());
+  }
+  return reasons;
+}
+
+void DieByABot(Driver& driver) {
+  const auto characters = driver.SceneContainer().Resolve<game::ICharactersStorage>();
+  characters->GetLocalCharacter()->Model()->TakeDamage(
+      1000, game::EHitType::Normal, game::EDamageType::Weapon, game::EWeaponType::Rifle,
+      driver.SceneContainer().Resolve<game::IWeaponDataProvider>()->GetWeaponData("AK47")->Id,
+      characters->GetCharacters().back()->Id());
 }
 
 int HumansInRoom(Driver& driver) {
@@ -66,6 +88,7 @@ TEST(MatchEndings, LeavingAsksFirstAndPaysNothing) {
   EXPECT_FALSE(driver.IsVisible("MessageBox"));
   driver.WaitScene("Base");
   EXPECT_EQ(SoftCurrency(driver), 0);
+  EXPECT_EQ(ReportedEndings(driver), Reasons{"leave"});
 }
 
 TEST(MatchEndings, TheResultsTakeThePlaceOfAnOpenQuestion) {
@@ -91,12 +114,58 @@ TEST(MatchEndings, ALostConnectionLeadsToLoginWithTheWalletIntact) {
   driver.WaitScene("Login");
   driver.WaitScene("Base");
   EXPECT_EQ(SoftCurrency(driver), kReward);
+  EXPECT_EQ(ReportedEndings(driver), (Reasons{"normal", "disconnect"}));
+}
+
+TEST(MatchEndings, QuittingTheGameIsReported) {
+  Driver driver(DeathmatchOptions(60));
+  WaitUntilPlaying(driver);
+  driver.Restart();
+  EXPECT_EQ(ReportedEndings(driver), Reasons{"close_game"});
+}
+
+// The parameter is the seconds since the death: the kill camera holds, fades out, then fades in.
+class EndingAfterADeath : public testing::TestWithParam<float> {
+ protected:
+  static constexpr float kMatchSeconds = 15;
+
+  EndingAfterADeath() { WaitUntilPlaying(_driver); }
+
+  Driver _driver{DeathmatchOptions(kMatchSeconds, 2)};
+};
+
+INSTANTIATE_TEST_SUITE_P(KillCamera, EndingAfterADeath, testing::Values(0.5f, 3.5f, 6.2f));
+
+TEST_P(EndingAfterADeath, TimeRunsOut) {
+  const auto round = _driver.SceneContainer().Resolve<game::IGameRoundController>();
+  _driver.Wait(round->GetTimePassed() - GetParam());
+  DieByABot(_driver);
+  _driver.WaitVisible("PlayAgain");
+  _driver.Tap("ToBase");
+  _driver.WaitScene("Base", 10);
+}
+
+TEST_P(EndingAfterADeath, ThePlayerLeaves) {
+  _driver.Tap("Leave");
+  DieByABot(_driver);
+  _driver.Wait(GetParam());
+  _driver.Tap("Buttons/Action");
+  _driver.WaitScene("Base", 10);
+}
+
+TEST_P(EndingAfterADeath, TheConnectionIsLost) {
+  DieByABot(_driver);
+  _driver.Wait(GetParam());
+  _driver.Pause(kPauseThatDisconnects);
+  _driver.Wait(8);
+  _driver.Tap("Buttons/Cancel");
+  _driver.WaitScene("Base", 20);
 }
 
 TEST(MatchEndings, AFailedSetUpLeadsToLogin) {
   Driver driver(DeathmatchOptions(60));
   driver.ExpectError("Exception. Return to lobby. Message: ");
-  Resources::Add("Jsons/DeathmatchStartWeapons", std::make_shared<TextAsset>("{}"));
+  Resources::Add("Jsons/DeathmatchStartWeapons", std::make_shared<TextAsset>());
   driver.WaitScene("Base");
   EXPECT_TRUE(driver.State()["room"].IsNull());
 }

@@ -32,6 +32,7 @@
 #include "game/modes/round/game_round.h"
 #include "game/modes/round/landing_area_round.h"
 #include "game/modes/states/game_mode_state.h"
+#include "kestrel/support/log.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/daily_tasks/tasks_saver.h"
 #include "services/network/events/event_system.h"
@@ -55,6 +56,12 @@ void GameInfrastructure::Dispose() {
   DisposeRunLongListeners();
   if (_currentGameModeState) {
     _currentGameModeState->Dispose();
+  }
+}
+
+void GameInfrastructure::DisposeIfAny(const std::shared_ptr<IDisposable>& service) {
+  if (service) {
+    Guarded([&] { service->Dispose(); });
   }
 }
 

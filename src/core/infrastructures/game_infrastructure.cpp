@@ -13,6 +13,7 @@
 #include "game/modes/results/battle_results.h"
 #include "game/modes/round/game_round.h"
 #include "game/modes/round/landing_area_round.h"
+#include "kestrel/support/log.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/counters/game_statistic_storage.h"
 #include "liveops/daily_tasks/progress_storage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/infrastructures/infrastructure_template.h"
-#include "kestrel/support/log.h"
+#include "kestrel/support/error.h"
 
 namespace ringfall::game {
 class IGameModeState;
@@ -48,15 +48,20 @@ class GameInfrastructure final : public InfrastructureTemplate {
   void DisposeRules();
   void DisposeRunLongListeners();
 
-  // A set-up that failed may have left any of them unbound, or impossible to create.
   template <class... Interfaces>
   void DisposeBound() {
-    (Guarded([this] {
-       if (_container.Has<Interfaces>()) {
-         Get<Interfaces>()->Dispose();
-       }
-     }),
-     ...);
+    (DisposeIfAny(Find<Interfaces>()), ...);
+  }
+  static void DisposeIfAny(const std::shared_ptr<IDisposable>& service);
+
+  // Null for a service that the mode does not bind, or that a failed set-up cannot create.
+  template <class Interface>
+  std::shared_ptr<Interface> Find() {
+    try {
+      return Get<Interface>();
+    } catch (const Error&) {
+      return nullptr;
+    }
   }
 
   Handle<SharedContainer> _sharedContainer;
