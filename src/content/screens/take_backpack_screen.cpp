@@ -13,12 +13,12 @@ namespace {
 using namespace game;
 
 constexpr float kListWidth = 320;
-constexpr float kRowHeight = 62;
+constexpr float kRowHeight = 60;
 constexpr float kButtonSize = 56;
 constexpr float kPadding = 10;
 constexpr float kHeaderHeight = kButtonSize + 2 * kPadding;
 // From the upper right corner: clear of the radar, the counters and the buttons of a fight.
-constexpr Vec2 kListPlace{-236, -84 - kHeaderHeight};
+constexpr Vec2 kListPlace{-236, -74 - kHeaderHeight};
 constexpr int kPooledRows = 6;
 
 void BuildRow(SceneObject& root) {

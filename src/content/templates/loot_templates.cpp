@@ -45,9 +45,24 @@ void BuildBackpack(SceneObject& root, const std::string& name) {
 SceneObject& AddExplosion(SceneObject& parent) {
   SceneObject& effect = parent.AddChild("ExplosionEffect");
   SceneObject& fireball = effect.AddChild("Fireball");
-  fireball.SetLocalScale(Vec3(1.3f));
   fireball.Add<Animator>(AddModel(fireball, "Models/Effects/Explosion"),
                          SingleClipGraph("Play", false));
+
+  SceneObject& flames = effect.AddChild("Flames");
+  flames.SetLocalPose(kUp * kBarrelHeight, LookRotation(kUp, kForward));
+  flames.Add<ParticleSystem>(ParticleSettings{.Burst = 14,
+                                              .PlayOnEnable = true,
+                                              .Lifetime = {0.4f, 0.8f},
+                                              .Speed = {6, 11},
+                                              .Spread = 70,
+                                              .Gravity = -3,
+                                              .Drag = 0.97f,
+                                              .StartSize = 1.6f,
+                                              .EndSize = 3,
+                                              .StartColor = Rgb(0xFFD870, 0.9f),
+                                              .EndColor = Rgb(0xFF5010, 0),
+                                              .Softness = 0.9f,
+                                              .Additive = true});
 
   SceneObject& sparks = effect.AddChild("Sparks");
   sparks.SetLocalPose(kUp * kBarrelHeight, LookRotation(kUp, kForward));
