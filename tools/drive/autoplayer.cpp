@@ -14,9 +14,10 @@ namespace {
 using namespace game;
 
 // Seconds.
-constexpr float kFlightBeforeJump = 4;
+constexpr float kFlightBeforeJump = 1;
 constexpr float kRummagingTime = 3;
 constexpr float kLongestWalkToBackpack = 30;
+constexpr float kLongestHunt = 20;
 constexpr float kStuckTime = 1;
 constexpr float kDetourTime = 0.9f;
 // How far the sight trails a moving target.
@@ -74,7 +75,7 @@ void Autoplayer::Fall(const Character& player) {
     _thumbs.Stand();
     return;
   }
-  _thumbs.Face(way);
+  _thumbs.Face(Normalized(way) - kUp / 2.0f);
   _thumbs.Walk(way);
 }
 
@@ -85,13 +86,14 @@ void Autoplayer::Battle(const Character& player) {
     return Distance(enemy->Position(), player.Position()) < reach && CanSee(player, *enemy);
   });
   const bool isInSight = seen != enemies.end();
-  const Character* prey = isInSight ? seen->get() : enemies.empty() ? nullptr : enemies[0].get();
+  const Character* prey = isInSight ? seen->get() : ChoosePrey(enemies);
 
   Equip(player);
   const auto goal = ChooseGoal(player, prey, isInSight);
   const auto way = goal ? WayTo(player, *goal) : std::nullopt;
   way ? _thumbs.Walk(*way) : _thumbs.Stand();
   if (isInSight) {
+    _preyId = prey->Id();
     Shoot(player, *prey);
     return;
   }
@@ -102,6 +104,22 @@ void Autoplayer::Battle(const Character& player) {
   if (player.Model()->Hp() < kHurtHp && !_isHeadingForZone) {
     _buttons.Tap("AidKitButton", 8);
   }
+}
+
+// Keeps to one enemy, since the way to the nearest often leads nearer to another and back again.
+const ICharacter* Autoplayer::ChoosePrey(const std::vector<std::shared_ptr<Character>>& enemies) {
+  auto prey = std::ranges::find(enemies, _preyId, &Character::Id);
+  _secondsHunting += Time::Delta();
+  if (prey == enemies.end() || _secondsHunting > kLongestHunt) {
+    const bool givesUpNearest = prey == enemies.begin() && enemies.size() > 1;
+    prey = enemies.begin() + (givesUpNearest ? 1 : 0);
+    _secondsHunting = 0;
+  }
+  if (prey == enemies.end()) {
+    return nullptr;
+  }
+  _preyId = (*prey)->Id();
+  return prey->get();
 }
 
 void Autoplayer::Shoot(const Character& player, const Character& enemy) {

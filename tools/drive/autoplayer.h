@@ -24,6 +24,8 @@ class Autoplayer {
   void WaitForControl();
   void Fall(const Character& player);
   void Battle(const Character& player);
+  // Null when nobody is left.
+  const Character* ChoosePrey(const std::vector<std::shared_ptr<Character>>& enemies);
   void Shoot(const Character& player, const Character& enemy);
   void Equip(const Character& player);
 
@@ -39,6 +41,8 @@ class Autoplayer {
   Zone _zone;
   bool _isHeadingForZone = false;
   float _secondsOverDropArea = 0;
+  int _preyId = -1;
+  float _secondsHunting = 0;
   std::optional<Sighting> _lastSighting;
 
   std::vector<Vec3> _visitedBackpacks;

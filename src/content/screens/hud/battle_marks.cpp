@@ -10,7 +10,7 @@ namespace {
 
 using namespace game;
 
-const Color kBlood = Rgb(0xE01414);
+const Color kBlood = Rgb(0xF01818);
 constexpr int kDirections = 8;
 
 void BuildFeedRow(Widget row) {
@@ -52,7 +52,7 @@ DamageIndicatorView& AddDamageIndicator(Widget place) {
         AddIcon(place, fmt::format("Direction{}", sector), "DamageDirection")
             .Size(300)
             .Turned(-angle)
-            .Colored(theme::kBad));
+            .Colored(kBlood));
   }
   return view;
 }
@@ -68,7 +68,7 @@ GameEventsInfoView& AddKillFeed(Widget place) {
 
 KillCameraView& AddKillPanel() {
   const Widget screen = AddScreen("KillScreen", ECanvasOrder::Panels);
-  const Widget panel = AddGlass(screen, "KillPanel").Size(760, 104).At(kBottom, {0, 64}).Hidden();
+  const Widget panel = AddGlass(screen, "KillPanel").Size(760, 104).At(kTop, {0, -48}).Hidden();
   panel.Colored(WithAlpha(theme::kNight, 0.8f)).Rounded(theme::kPanelRadius).Bordered(theme::kBad);
   panel.Row(20, {28, 14});
   AddIcon(panel, "Skull", "Skull").Width(52).Colored(theme::kBad);

@@ -62,7 +62,7 @@ void AddField(FullScreenMapView& view, Widget window, std::string_view world) {
   view.ImageMap = picture;
   view.ImageDeathArea = zone;
   view.RectDirection =
-      OnMap(AddBox(picture, "WayToZone", Rgb(0xFFFFFF, 0.8f)).Size(1, 1.5f)).Inactive();
+      OnMap(AddBox(picture, "WayToZone", Rgb(0xFFFFFF, 0.8f)).Size(1, 2)).Inactive();
   view.PointSelf = MakeOwnArrow(OnMap(AddIcon(picture, "Self", "PlayerArrow").Size(34)));
 }
 
