@@ -11,7 +11,8 @@ TEST(Autoplay, ScoresKillsAndEachMatchIsReportedOnce) {
     WaitUntilPlaying(driver);
     drive::Autoplay(driver);
     driver.WaitUntil([&] { return driver.IsPressable(wayOut); }, "the results");
-    kills.push_back(std::stoi(driver.State()["texts"]["ResultsScreen/Results/Side/Panel/Kills/Value"].AsString()));
+    kills.push_back(std::stoi(
+        driver.State()["texts"]["ResultsScreen/Results/Side/Panel/Kills/Value"].AsString()));
     driver.Tap(wayOut);
   }
   driver.WaitScene("Base");

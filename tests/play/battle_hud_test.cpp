@@ -1,8 +1,8 @@
+#include "core/spawning/spawn_point_info.h"
 #include "drive/thumbs.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/player/player.h"
 #include "game/characters/player/player_spawner.h"
-#include "core/spawning/spawn_point_info.h"
 #include "game/characters/registry/character_events.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/statistics/statistic_container.h"
@@ -45,9 +45,11 @@ class BattleHud : public testing::Test {
     return *Scenes::Current().FindFirst<View>(true);
   }
 
-  // Both end up on the waiting area's flat airfield or in the air beside it, the first facing north.
+  // Both end up on the waiting area's flat airfield or in the air beside it, the first facing
+  // north.
   void PutRivalAt(const Vec3& offset) {
-    const Vec3 here = Scenes::Current().FindObject("LandingAreaPoints")->Children().at(0)->Position();
+    const Vec3 here =
+        Scenes::Current().FindObject("LandingAreaPoints")->Children().at(0)->Position();
     Put(_ann, here);
     Put(*_bob, here + offset);
     _ann.Wait(1.5f);
@@ -55,7 +57,8 @@ class BattleHud : public testing::Test {
 
   void Hurt(int damage, int attackerId, EDamageType type = EDamageType::Weapon) {
     const auto weapon = Get<IWeaponDataProvider>()->GetWeaponData("AK47");
-    _self->Model()->TakeDamage(damage, EHitType::Normal, type, weapon->WeaponType, weapon->Id, attackerId);
+    _self->Model()->TakeDamage(damage, EHitType::Normal, type, weapon->WeaponType, weapon->Id,
+                               attackerId);
   }
 
   Texts TextsUnder(std::string_view name) {
@@ -76,7 +79,8 @@ class BattleHud : public testing::Test {
   static void Put(drive::Driver& driver, const Vec3& position) {
     Container& scene = driver.SceneContainer();
     const core::SpawnPointInfo point(position, kNoRotation, "");
-    scene.Resolve<IPlayerSpawnerBehavior>()->SpawnPlayer(scene.Resolve<ICharactersStorage>()->GetPlayers().at(0), point, false);
+    scene.Resolve<IPlayerSpawnerBehavior>()->SpawnPlayer(
+        scene.Resolve<ICharactersStorage>()->GetPlayers().at(0), point, false);
   }
 };
 
@@ -125,8 +129,11 @@ TEST_F(BattleHud, TheKillCameraFacesTheKillerAndTheScoresFollow) {
 
   _ann.PressKey(EKey::Tab);
   EXPECT_EQ(TextsUnder("PlayersTableTabPage"),
-            (Texts{"Number of players: 2", "KILLS", "DEATHS", "ASSISTS", _rival->Nickname(), "1", "0", "0", _self->Nickname(), "0", "1", "0"}));
-  EXPECT_EQ(Scenes::Current().FindAll<PlayersTableRowView>().at(1)->PlayerName.Background->GetColor(), PlayersTableController::kOwnRowColor);
+            (Texts{"Number of players: 2", "KILLS", "DEATHS", "ASSISTS", _rival->Nickname(), "1",
+                   "0", "0", _self->Nickname(), "0", "1", "0"}));
+  EXPECT_EQ(
+      Scenes::Current().FindAll<PlayersTableRowView>().at(1)->PlayerName.Background->GetColor(),
+      PlayersTableController::kOwnRowColor);
   EXPECT_FALSE(_ann.IsPressable("BotManagerUiTab"));
   _ann.PressKey(EKey::Tab);
   EXPECT_FALSE(_ann.IsVisible("PlayersTable"));
@@ -145,7 +152,8 @@ TEST_F(BattleHud, ThePlayerRespawnsWhenItsKillerHasLeftOrLeaves) {
   EXPECT_FALSE(_self->Model()->IsLive());
   WaitUntilPlaying(_ann);
   EXPECT_LT(Distance(Camera::Main().Object().Position(), _self->Position()), 3);
-  EXPECT_EQ(std::ssize(Find<RadarView>().RectWindow->Object().Children()), Get<ICharactersStorage>()->CharactersCount() - 1);
+  EXPECT_EQ(std::ssize(Find<RadarView>().RectWindow->Object().Children()),
+            Get<ICharactersStorage>()->CharactersCount() - 1);
 }
 
 TEST_F(BattleHud, TheFeedKeepsTheFourLatestRowsAndSkipsWhatItCannotShow) {
@@ -172,7 +180,9 @@ TEST_F(BattleHud, MarkersAndLabelsStandWhereTheRivalIs) {
   PutRivalAt({3, 0, 6});
   const auto& radar = Find<RadarView>();
   const auto& dot = *radar.RectWindow->Object().GetInChildren<MapPointView>();
-  EXPECT_LT(Distance(dot.RectTransform().AnchoredPosition(), Vec2(3, 6) / 150.0f * radar.RectWindow->Size()), 0.2f);
+  EXPECT_LT(Distance(dot.RectTransform().AnchoredPosition(),
+                     Vec2(3, 6) / 150.0f * radar.RectWindow->Size()),
+            0.2f);
 
   EXPECT_TRUE(TextsUnder("NameLabels").empty());
   Get<IDecalController>()->SetVisible(true);
@@ -188,7 +198,9 @@ TEST_F(BattleHud, MarkersAndLabelsStandWhereTheRivalIs) {
 
 TEST_F(BattleHud, TheMapZoomsRoundItsCentreAndCountsEachGestureOnce) {
   const auto& map = Find<FullScreenMapView>();
-  const auto offCentre = [&] { return Distance(map.PointSelf->RectTransform().ScreenPosition(), Ui::ScreenSize() / 2.0f); };
+  const auto offCentre = [&] {
+    return Distance(map.PointSelf->RectTransform().ScreenPosition(), Ui::ScreenSize() / 2.0f);
+  };
   _ann.Tap("OpenMap");
   EXPECT_FALSE(drive::Thumbs(_ann).HaveControl());
   _ann.Drag("ZoomSlider", {0, 300}, 0.5f);

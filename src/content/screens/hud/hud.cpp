@@ -12,22 +12,10 @@
 namespace ringfall::content {
 namespace {
 
-constexpr const char* kEmptyPlaces[] = {"DamageIndicator",
-                                        "KillFeed",
-                                        "Notices",
-                                        "FrameRate",
-                                        "PlayerStats",
-                                        "RoomTime",
-                                        "AliveCounter",
-                                        "Radar",
-                                        "PlayerHp",
-                                        "PlayerArmor",
-                                        "WeaponSelector",
-                                        "AidKitProgress",
-                                        "SettingsButton",
-                                        "ExitButton",
-                                        "PlayersTableButton",
-                                        "PlayersTableServiceButtons"};
+constexpr const char* kEmptyPlaces[] = {
+    "DamageIndicator", "KillFeed",   "PlayerStats",        "RoomTime",
+    "Radar",           "PlayerHp",   "PlayerArmor",        "WeaponSelector",
+    "SettingsButton",  "ExitButton", "PlayersTableButton", "PlayersTableServiceButtons"};
 
 // The tables give the middle of each place.
 void Arrange(Widget root) {

@@ -14,8 +14,7 @@ namespace ringfall::content {
 // widgets into its empty places, which both tables under assets/Jsons/UiLayout arrange.
 struct Hud {
   // A place is named after its EHudControllerElement, whose canvas group it has, or is one of
-  // "SettingsButton", "ExitButton", "KillFeed", "AliveCounter", "Notices", "AidKitProgress" and
-  // "FrameRate".
+  // "SettingsButton", "ExitButton" and "KillFeed".
   Widget Place(std::string_view name) const { return Root.Child(name); }
 
   // The canvas. What is added here stays when the HUD is switched off.
