@@ -1,4 +1,6 @@
 #include "drive/thumbs.h"
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "game/bots/bot_match.h"
@@ -42,6 +44,12 @@ class RoomOfThree : public testing::Test, public Listener {
     _clients.push_back(&*client);
   }
 
+  void Leave(std::optional<Driver>& client) {
+    client->Quit();
+    std::erase(_clients, &*client);
+    client.reset();
+  }
+
   // What must be the same on every client, whenever no news is on its way.
   static std::set<std::string> Facts(Driver& client) {
     std::set<std::string> facts;
@@ -63,7 +71,7 @@ class RoomOfThree : public testing::Test, public Listener {
       first.Step();
     }
     for (Driver* client : _clients) {
-      EXPECT_EQ(Facts(*client), Facts(first));
+      EXPECT_THAT(Facts(*client), testing::ContainerEq(Facts(first)));
     }
   }
 
@@ -187,16 +195,15 @@ TEST_F(RoomOfThree, ABarrelThatTheLateComerShootsIsGoneForAll) {
 }
 
 TEST_F(RoomOfThree, TheBotsPlayOnWhenTheMasterLeaves) {
-  // It is never brought back by Ann, whose game hangs for longer than a respawn takes.
-  const auto dead = ServiceOf<IBotManager>(*_ann)->CreateSpawnDetmatchBot(true);
+  ServiceOf<IBotManager>(*_ann)->RemoveRandomBot();
+  // Ann never brings this one back, as if her game had hung before she left.
+  const Handle<IBot> dead = ServiceOf<IBotManager>(*_ann)->CreateSpawnDetmatchBot(true);
   Kill(*dead);
   dead->SetIsLocal(false);
   const int deadId = dead->Id();
-  ServiceOf<IBotManager>(*_ann)->RemoveRandomBot();
   _ann->Wait(3);
   ASSERT_FALSE(CharacterOf(*_bob, deadId)->Model()->IsLive());
-  _ann->Quit();
-  _clients.erase(_clients.begin());
+  Leave(_ann);
 
   _bob->Wait(1);
   const auto bots = BotsOf(*_bob);
@@ -208,7 +215,7 @@ TEST_F(RoomOfThree, TheBotsPlayOnWhenTheMasterLeaves) {
   _cat->WaitUntil([&] { return BotKills(*_cat) >= kills + 3; }, "more kills");
   ExpectAgreement();
 
-  _cat->Quit();
+  Leave(_cat);
   _bob->Wait(1);
   EXPECT_EQ(BotsOf(*_bob).size(), kRoomSize - 1u);
 }

@@ -11,7 +11,7 @@ class BotTables : public EngineTest {
  protected:
   template <class Provider>
   Provider Load(const std::string& text) {
-    Resources::Add("Table", std::make_shared<TextAsset>(text));
+    Resources::Add("Table", std::make_shared<TextAsset>(TextAsset{"Table", text}));
     Provider provider(std::make_shared<core::KestrelResourceProvider>());
     provider.LoadData("Table");
     return provider;

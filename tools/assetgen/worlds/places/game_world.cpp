@@ -61,7 +61,7 @@ void Plant(Island& island) {
 // Spawns crowd the middle of the island, so that a Deathmatch is one fight and not several.
 void MarkSpawns(Node& points, const Island& island, const Island& airfield) {
   const auto players =
-      FindSpots(island, {.Radius = 108, .Count = 108, .Spacing = 10.5f, .Thinning = 9});
+      FindSpots(island, {.Radius = 134, .Count = 140, .Spacing = 10.5f, .Thinning = 12});
   const auto loot = FindSpots(island,
                               {.Radius = 135,
                                .Count = 90,
