@@ -1,5 +1,5 @@
-#include "core/pool/pools_manager.h"
 #include <set>
+#include "core/pool/pools_manager.h"
 
 #include "game/bots/bot_match.h"
 #include "game/bots/panel/bot_manager_ui_view.h"

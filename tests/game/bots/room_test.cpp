@@ -1,5 +1,5 @@
-#include "drive/thumbs.h"
 #include <gmock/gmock.h>
+#include "drive/thumbs.h"
 
 #include <set>
 
@@ -55,8 +55,10 @@ class RoomOfThree : public testing::Test, public Listener {
     std::set<std::string> facts;
     for (const auto& each : ServiceOf<ICharactersStorage>(client)->GetCharacters()) {
       const auto score = each->StatisticContainer();
-      facts.insert(fmt::format("{} {} alive {} with {}: {}/{}/{}", each->Id(), each->Nickname(), each->Model()->IsLive(),
-          each->WeaponsContainer()->CurrentWeapon()->Name(), score->Kills(), score->Deaths(), score->Assists()));
+      facts.insert(fmt::format("{} {} alive {} with {}: {}/{}/{}", each->Id(), each->Nickname(),
+                               each->Model()->IsLive(),
+                               each->WeaponsContainer()->CurrentWeapon()->Name(), score->Kills(),
+                               score->Deaths(), score->Assists()));
     }
     for (const auto& barrel : ServiceOf<IBarrelsStorage>(client)->GetBarrels()) {
       facts.insert(fmt::format("barrel at {} {}", barrel->Position().x, barrel->Position().z));
@@ -85,7 +87,7 @@ class RoomOfThree : public testing::Test, public Listener {
 
   // Stands the players in a row, 3 m apart, on a bare floor in the sky.
   void GatherOnAStage() {
-    for (Vec3 place = kStage; Driver* client : _clients) {
+    for (Vec3 place = kStage; Driver * client : _clients) {
       client->Engine();
       SceneObject::Create("Stage").Add<BoxCollider>(Vec3(60, 2, 60), kStage - kUp);
       PlayerOf(*client)->Model()->SetPosition(place, true);
@@ -143,7 +145,9 @@ TEST_F(RoomOfThree, PlayersSeeEachOtherMoveTurnShootAndDie) {
   }
   _cat->Wait(1);
   int shotsSeen = 0;
-  CharacterOf(*_ann, cat->Id())->WeaponsContainer()->OnCurrentWeaponShot.Add(this, [&] { ++shotsSeen; });
+  CharacterOf(*_ann, cat->Id())->WeaponsContainer()->OnCurrentWeaponShot.Add(this, [&] {
+    ++shotsSeen;
+  });
   bob->AvatarHittingController()->SetActiveTakeDamage(true);
   Shoot(*_cat, bob->Position() + kUp * 1.2f, [&] { return !bob->Model()->IsLive(); });
   _cat->Wait(0.5f);
@@ -152,7 +156,9 @@ TEST_F(RoomOfThree, PlayersSeeEachOtherMoveTurnShootAndDie) {
   for (Driver* client : _clients) {
     const auto seen = CharacterOf(*client, cat->Id());
     EXPECT_LT(Distance(seen->Position(), cat->Position()), 0.2f);
-    EXPECT_LT(Angle(seen->AvatarTransformPoints()->Object().Forward(), Flat(bob->Position() - cat->Position())), 10);
+    EXPECT_LT(Angle(seen->AvatarTransformPoints()->Object().Forward(),
+                    Flat(bob->Position() - cat->Position())),
+              10);
     EXPECT_EQ(seen->StatisticContainer()->Kills(), 1);
     EXPECT_FALSE(CharacterOf(*client, bob->Id())->Model()->IsLive());
   }
@@ -165,7 +171,8 @@ TEST_F(RoomOfThree, TheLateComerKillsABotAndIsKilledByOne) {
   const auto bot = ServiceOf<IBotManager>(*_ann)->CreateSpawnDetmatchBot(true);
   Park(*bot, cat->Position() + kForward * 3.f);
   _cat->Wait(1);
-  Shoot(*_cat, CharacterOf(*_cat, bot->Id())->Position() + kUp * 1.2f, [&] { return !bot->Model()->IsLive(); });
+  Shoot(*_cat, CharacterOf(*_cat, bot->Id())->Position() + kUp * 1.2f,
+        [&] { return !bot->Model()->IsLive(); });
   _cat->WaitUntil([&] { return cat->StatisticContainer()->Kills() == 1; }, "the kill", 1);
 
   _ann->WaitUntil([&] { return bot->Model()->IsLive(); }, "the respawn", 3);
@@ -179,7 +186,8 @@ TEST_F(RoomOfThree, TheLateComerKillsABotAndIsKilledByOne) {
 TEST_F(RoomOfThree, ABarrelThatTheLateComerShootsIsGoneForAll) {
   const auto isInTheOpen = [](const auto& barrel) {
     const Vec3 eye = barrel->Position() + kUp * 1.5f;
-    return !Physics::Linecast(eye, eye + kForward * 4.f) && Physics::GroundBelow(eye + kForward * 3.f, 2) && barrel->Hp() > 0;
+    return !Physics::Linecast(eye, eye + kForward * 4.f) &&
+           Physics::GroundBelow(eye + kForward * 3.f, 2) && barrel->Hp() > 0;
   };
   const Barrels barrels = ServiceOf<IBarrelsStorage>(*_cat)->GetBarrels();
   const Vec3 place = (*std::ranges::find_if(barrels, isInTheOpen))->Position();
@@ -209,7 +217,10 @@ TEST_F(RoomOfThree, TheBotsPlayOnWhenTheMasterLeaves) {
   const auto bots = BotsOf(*_bob);
   EXPECT_EQ(bots.size(), kRoomSize - 2u);
   EXPECT_TRUE(std::ranges::all_of(bots, &IBot::IsLocal));
-  EXPECT_GE(std::ranges::count_if(BotsOf(*_cat), [](const auto& bot) { return Length(bot->Model()->Velocity()) > 1; }), 3);
+  EXPECT_GE(
+      std::ranges::count_if(BotsOf(*_cat),
+                            [](const auto& bot) { return Length(bot->Model()->Velocity()) > 1; }),
+      3);
   _cat->WaitUntil([&] { return CharacterOf(*_cat, deadId)->Model()->IsLive(); }, "the respawn", 2);
   const int kills = BotKills(*_cat);
   _cat->WaitUntil([&] { return BotKills(*_cat) >= kills + 3; }, "more kills");
@@ -222,7 +233,8 @@ TEST_F(RoomOfThree, TheBotsPlayOnWhenTheMasterLeaves) {
 
 TEST_F(RoomOfThree, NonsenseAndStrangersChangeNothing) {
   const auto send = [](Driver& sender, uint8_t code, NetworkValue content) {
-    ServiceOf<INetworkEventSystem>(sender)->RaiseEvent(code, std::move(content), ETargetGroup::Others);
+    ServiceOf<INetworkEventSystem>(sender)->RaiseEvent(code, std::move(content),
+                                                       ETargetGroup::Others);
   };
   const int id = BotsOf(*_ann).front()->Id();
   send(*_bob, ENetworkEvents::RemoveBot, id);

@@ -36,6 +36,7 @@ void Barrel::SetPosition(const Vec3& position) {
 }
 
 void Barrel::Explode(int bulletOwnerId) {
+  _hp = 0;
   const float reach = _radius + BarrelAndPlayerSize;
   for (const auto& character : _charactersStorage->GetCharacters()) {
     const float distance = Distance(character->Position(), _position);

@@ -139,8 +139,10 @@ void BarrelsSyncManager::SyncBarrels() {
     records.insert(records.end(), part.begin(), part.end());
   }
   for (const auto& barrel : Barrels(_barrelsStorage->GetBarrels())) {
+    // A newcomer may have built a barrel from an older list, and have missed its explosion.
     const auto isHere = [&](const auto& record) {
-      return NearlyEqual(record.Position, barrel->Position());
+      return NearlyEqual(record.Position, barrel->Position()) &&
+             (record.Hp > 0 || barrel->Hp() <= 0);
     };
     if (std::ranges::none_of(records, isHere)) {
       barrel->Despawn();
