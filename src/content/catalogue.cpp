@@ -5,6 +5,7 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/login_scene.h"
 #include "content/screens/house_advert.h"
+#include "content/screens/menus/login_form.h"
 #include "content/screens/weapon_widgets.h"
 #include "content/templates/bot_templates.h"
 #include "content/templates/player_templates.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
   RegisterPlayerTemplates();
   RegisterAirplane();
   RegisterHouseAdvert();
+  RegisterRegionSelectorRow();
 }
 
 }  // namespace ringfall::content

@@ -1,5 +1,6 @@
 #include "content/scenes/base_scene.h"
 
+#include "content/scenes/base_menus.h"
 #include "content/scenes/base_zones.h"
 #include "content/scenes/world.h"
 #include "content/screens/hud/hud.h"
@@ -44,8 +45,7 @@ void AddWeaponStands(Storage& storage, const World& world) {
   AddWeaponPools();
 }
 
-void AddControls(Storage& storage) {
-  const Hud hud = AddHud();
+void AddControls(Storage& storage, const Hud& hud) {
   storage.HudControllerView = hud.Switchboard;
   storage.InputControllerView = hud.Input;
   storage.WeaponSelectorParent = hud.Place("WeaponSelector");
@@ -63,7 +63,9 @@ void Build() {
   const World world = AddWorld("Base");
   AddPlaces(storage, world);
   AddWeaponStands(storage, world);
-  AddControls(storage);
+  const Hud hud = AddHud();
+  AddControls(storage, hud);
+  AddHubMenus(storage, world, hud.Place("SettingsButton"));
 
   AddOverlays(storage);
 }

@@ -11,6 +11,7 @@
 #include "content/screens/overlays.h"
 #include "content/screens/results_screen.h"
 #include "content/screens/room_time.h"
+#include "content/screens/settings/settings_screens.h"
 #include "content/screens/take_backpack_screen.h"
 #include "content/screens/weapon_widgets.h"
 #include "content/templates/loot_templates.h"
@@ -128,6 +129,7 @@ void Build(const std::string& name) {
   AddExit(storage, hud);
   AddLoot(storage, hud);
 
+  AddMatchSettings(storage, AddSettingsButton(hud.Place("SettingsButton")));
   AddOverlays(storage, world);
 }
 

@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/infrastructures/base_bindings.h"
 #include "core/infrastructures/base_storage.h"
+#include "core/infrastructures/menu_bindings.h"
 #include "core/profile/shared_data.h"
 #include "core/screen_fade/screen_fade.h"
 #include "core/wallet/currency_storage.h"
@@ -29,6 +30,8 @@
 #include "kestrel/scene/scenes.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/counters/game_statistic_storage.h"
+#include "lobby/dialogue_camera/dialogues_camera.h"
+#include "lobby/dialogues/dialogues.h"
 #include "lobby/hub_builders/network_ui_builder.h"
 #include "lobby/hub_windows/base_window_fsm.h"
 #include "lobby/place_triggers/place_trigger.h"
@@ -36,6 +39,9 @@
 #include "lobby/weapon_points/weapon_spawn_points.h"
 #include "services/network/connection/auto_connector.h"
 #include "services/plugins/localization/translator.h"
+#include "shop/preview/base_avatar.h"
+#include "shop/settings/server/settings_server.h"
+#include "shop/skins/worn_skin.h"
 
 namespace ringfall::core {
 
@@ -52,6 +58,7 @@ void BaseInfrastructure::Initialization() {
   const Player player = BuildPlayer();
   Get<IAnalyticsEvents>()->SetCurrentScene(ESceneType::Base);
   InitializeWeapons(player, storage);
+  InitializeWindows(player, storage);
   StartWindows(player);
   RunBuilders(player, storage);
   Get<IAnalyticsEvents>()->SendEventUiScreen(EUiScreen::MainMenu);
@@ -60,12 +67,14 @@ void BaseInfrastructure::Initialization() {
 }
 
 void BaseInfrastructure::LoadData() {
+  Get<IDialoguesDataProvider>()->LoadData(EDialogType::Rank, "Jsons/Dialogues/RankDialogue");
   Get<IWallet>()->Load();
   Get<IGameStatisticStorage>()->Load();
 }
 
 BaseInfrastructure::Player BaseInfrastructure::BuildPlayer() {
   const auto profile = Get<SharedData>();
+  shop::MendWornSkin(*profile, *Get<shop::IShopSkinsDataProvider>());
   SceneObject& view = Get<IPlayerViewsFactory>()->CreateLocalViewVessel(profile->SkinName);
   Player player = Get<IPlayerBuilder>()->BuildLocalPlayer(profile->PlayerNickname, view);
   Get<IWeaponDefaultSelector>()->Initialize(player);
@@ -81,6 +90,14 @@ void BaseInfrastructure::InitializeWeapons(const Player& player, const Storage& 
   Get<IWeaponSeeker>()->Initialize();
   Get<IWeaponCollectorBase>()->Initialize(player);
   Get<IWeaponObjectsManager>()->Initialize(storage.WeaponObjectParent);
+}
+
+void BaseInfrastructure::InitializeWindows(const Player& player, const Storage& storage) {
+  const auto skinPreview = Get<shop::IBaseAvatarController>();
+  skinPreview->Initialize(player);
+  StartMenus(_container, storage, skinPreview);
+  Get<IDialoguesCamera>()->Initialize({{EDialogType::Rank, storage.RankCameraParent},
+                                       {EDialogType::ShopSkins, storage.ShopSkinsCameraParent}});
 }
 
 // Every window has to be initialised by now.
@@ -106,6 +123,7 @@ void BaseInfrastructure::StartIntro(const Player& player) {
 
 void BaseInfrastructure::RegisterUpdates() {
   KestrelEventMediator->Register(Get<IWalkingCamera>());
+  KestrelEventMediator->Register(Get<shop::ISettingsServerController>());
   KestrelEventMediator->Register(Get<services::IAutoConnector>());
   KestrelEventMediator->Register(Get<IScreenFadeController>());
 }
@@ -116,6 +134,8 @@ void BaseInfrastructure::Dispose() {
   DisposeAll<ICameraControllerSwitcher, ICameraControllerSwitcherBuilder, ICameraSettings>();
   DisposeAll<ICharactersStorage, IInputBuilder, IInputController>();
   DisposeAll<IWeaponSeeker, IInventoryWindow, IWeaponSelectorBuilder>();
+  DisposeAll<IDialoguesController, IDialoguesCamera>();
+  DisposeMenus(_container);
   DisposeAll<services::ITranslator>();
 }
 

@@ -25,6 +25,7 @@ class BaseInfrastructure final : public InfrastructureTemplate {
   void LoadData();
   Player BuildPlayer();
   void InitializeWeapons(const Player& player, const Storage& storage);
+  void InitializeWindows(const Player& player, const Storage& storage);
   void StartWindows(const Player& player);
   void RunBuilders(const Player& player, const Storage& storage);
   void StartIntro(const Player& player);

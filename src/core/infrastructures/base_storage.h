@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/infrastructures/menu_views.h"
 #include "kestrel/scene/component.h"
 
 namespace ringfall::game {
@@ -13,6 +14,8 @@ class WeaponSeekerView;
 
 namespace ringfall::lobby {
 class BasePlaceTriggerView;
+class BaseWindowsView;
+class DialoguesView;
 class SpawnPointProviderWeaponObjectsView;
 }  // namespace ringfall::lobby
 
@@ -22,7 +25,7 @@ class MessageBoxControllerView;
 class ScreenFadeView;
 
 // The views and places of the `Base` scene.
-struct BaseSoloBehaviorStorage final : Component {
+struct BaseSoloBehaviorStorage final : Component, MenuViews {
   // The player.
   Handle<game::HudControllerView> HudControllerView;
   Handle<game::InputControllerView> InputControllerView;
@@ -38,6 +41,8 @@ struct BaseSoloBehaviorStorage final : Component {
 
   // Zones and windows.
   Handle<lobby::BasePlaceTriggerView> BasePlaceTriggerView;
+  Handle<lobby::BaseWindowsView> BaseWindowsView;
+  Handle<lobby::DialoguesView> DialoguesView;
   Handle<SceneObject> RankCameraParent;
   Handle<SceneObject> ShopSkinsCameraParent;
 

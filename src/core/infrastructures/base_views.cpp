@@ -1,6 +1,7 @@
 #include "core/infrastructures/base_bindings.h"
 
 #include "core/infrastructures/base_storage.h"
+#include "core/infrastructures/menu_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/message_box/message_box_view.h"
 #include "core/screen_fade/screen_fade_view.h"
@@ -11,6 +12,9 @@
 #include "game/loot/inventory_window/inventory_window_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
 #include "kestrel/render/camera.h"
+#include "lobby/dialogue_camera/dialogues_camera_view.h"
+#include "lobby/dialogues/dialogues_view.h"
+#include "lobby/hub_windows/base_windows_view.h"
 #include "lobby/place_triggers/place_trigger_view.h"
 #include "lobby/weapon_points/weapon_spawn_points.h"
 
@@ -37,6 +41,10 @@ void ConnectWeapons(Container& container, const Storage& storage) {
 
 void ConnectWindows(Container& container, const Storage& storage) {
   Connect<IBasePlaceTriggerController>(container, storage.BasePlaceTriggerView);
+  Connect<IDialoguesCamera>(container, Camera::Main().Object().Add<DialoguesCameraView>());
+  Connect<IDialoguesController>(container, storage.DialoguesView);
+  Connect<IBaseWindowsController>(container, storage.BaseWindowsView);
+  ConnectMenus(container, storage);
 }
 
 void ConnectOverlays(Container& container, const Storage& storage) {

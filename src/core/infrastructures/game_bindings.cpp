@@ -4,6 +4,7 @@
 #include "core/infrastructures/hud_bindings.h"
 #include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/loot_bindings.h"
+#include "core/infrastructures/menu_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/infrastructures/weapon_bindings.h"
 #include "core/wallet/currency_storage.h"
@@ -81,6 +82,7 @@ void BindWindows(Container& container) {
   container.Bind<IGameWindowFsm, lobby::GameWindowFsm>();
   container.Bind<IWindowControllerBuilder, WindowControllerBuilderGame>();
   container.Bind<IWindowFSMBuilder, WindowFSMBuilderGame>();
+  BindMatchSettings(container);
 }
 
 void BindEndings(Container& container) {

@@ -1,5 +1,6 @@
 #include "core/audio/audio_controller.h"
 #include "core/infrastructures/game_infrastructure.h"
+#include "core/infrastructures/menu_bindings.h"
 #include "core/infrastructures/shared_container.h"
 #include "game/bots/panel/bot_manager_ui.h"
 #include "game/bots/sync/bot_sync_receiver.h"
@@ -84,6 +85,7 @@ void GameInfrastructure::DisposeInterface() {
   DisposeBound<IPlayersTableController, IBotManagerUi, IRadar, IFullScreenMap, IGameTimeProvider>();
   DisposeBound<IWeaponSelector, IInventoryWindow, IWeaponSelectorBuilder>();
   DisposeBound<ICameraControllerSwitcherBuilder, ICameraSettings>();
+  DisposeMatchSettings(_container);
   DisposeBound<IAudioController, IAudioControllerBuilder>();
 }
 

@@ -2,6 +2,7 @@
 #include "core/infrastructures/game_infrastructure.h"
 #include "core/infrastructures/game_storage.h"
 #include "core/infrastructures/liveops_bindings.h"
+#include "core/infrastructures/menu_bindings.h"
 #include "core/profile/shared_data.h"
 #include "core/screen_fade/screen_fade.h"
 #include "core/wallet/currency_storage.h"
@@ -143,6 +144,7 @@ void GameInfrastructure::StartServices(const Player& player) {
   Get<IBotSyncSender>()->BindSendEvents();
   Get<IBotSyncReceiver>()->BindReceiveEvents();
   Get<IBarrelsSyncManager>()->Initialize();
+  StartMatchSettings(_container);
   Get<IABTestFirstDropItemGoodWeapon>()->Initialize();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/infrastructures/menu_views.h"
 #include "kestrel/scene/component.h"
 
 namespace ringfall::game {
@@ -38,7 +39,7 @@ class MessageBoxControllerView;
 class ScreenFadeView;
 
 // The views and places of a match's scene: `Game` or `Polygon`.
-struct GameSoloBehaviorStorage final : Component {
+struct GameSoloBehaviorStorage final : Component, SettingsViews {
   // Controls.
   Handle<game::InputControllerView> InputControllerView;
   Handle<game::HudControllerView> HudControllerView;

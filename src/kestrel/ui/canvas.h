@@ -19,7 +19,7 @@ class Canvas final : public UiComponent {
   void SetOrder(int order) { _order = order; }
 
   // Makes it a sign of `size` units that stands in the world at its object's pose, centred, and is
-  // read by somebody looking along the object's forward axis. It takes no touches.
+  // read by somebody looking along the object's forward axis. Its buttons take taps from there.
   void PlaceInWorld(Vec2 size, float metresPerUnit);
   bool IsInWorld() const { return _metresPerUnit > 0; }
   // From the pixels that a world canvas is painted in.

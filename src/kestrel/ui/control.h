@@ -23,6 +23,8 @@ class Control : public UiComponent, public IPressListener {
   // False also while a group above it is not interactable.
   bool IsInteractable() const;
   void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
+  // Its own flag is off, whatever the groups above it say.
+  bool IsLocked() const { return !_isInteractable; }
   // Held down by a finger or a key.
   bool IsPressed() const { return _pressCount > 0; }
 

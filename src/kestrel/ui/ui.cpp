@@ -43,7 +43,7 @@ std::vector<Canvas*> Ui::Canvases() const {
 SceneObject* Ui::HitTest(Vec2 position) const {
   const std::vector<Canvas*> canvases = Canvases();
   for (const Canvas* canvas : canvases | std::views::reverse) {
-    if (SceneObject* hit = canvas->IsInWorld() ? nullptr : FindHit(*canvas, position)) {
+    if (SceneObject* hit = FindHit(*canvas, position)) {
       return hit;
     }
   }
@@ -54,11 +54,10 @@ std::optional<Vec2> Ui::FindTouchPoint(const SceneObject& object) const {
   if (!_isInputEnabled || !IsOpenToTouches(object)) {
     return std::nullopt;
   }
-  const Placement place = object.Require<RectTransform>().Place();
   const bool mayBeMissed = !CatchesTouches(object);
   for (const float y : {0.5f, 0.15f, 0.85f}) {
     for (const float x : {0.5f, 0.15f, 0.85f}) {
-      const Vec2 point = place.ToScreen(place.Local.At({x, y}));
+      const Vec2 point = ScreenPointOf(object, {x, y});
       const SceneObject* hit = HitTest(point);
       const bool isReached =
           hit ? hit->IsUnder(object) || (mayBeMissed && object.IsUnder(*hit)) : mayBeMissed;

@@ -21,6 +21,8 @@ BaseInputBuilder::BaseInputBuilder(
 
 void BaseInputBuilder::SubscribeSceneButtons() {
   using enum game::EInputEvents;
+  On(EscButton, [this] { _windowFsm->Switch(EBaseWindowType::SettingsGeneral); });
+  On(InventoryButton, [this] { _windowFsm->Switch(EBaseWindowType::InventoryWindow); });
   On(ActionButton, [this] { _weaponCollector->TryToCollectWeapon(); });
 }
 

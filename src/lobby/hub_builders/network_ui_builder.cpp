@@ -3,10 +3,12 @@
 #include <limits>
 
 #include "lobby/hub_windows/base_window_fsm.h"
+#include "lobby/main_menu/main_menu.h"
 #include "services/network/connection/auto_connector.h"
 #include "services/network/connection/connector.h"
 #include "services/network/connection/disconnect_observer.h"
 #include "services/plugins/ads/ads.h"
+#include "shop/settings/server/settings_server.h"
 
 namespace ringfall::lobby {
 
@@ -14,13 +16,17 @@ NetworkUiBaseBuilder::NetworkUiBaseBuilder(
     std::shared_ptr<core::IMainConfig> config,
     std::shared_ptr<services::INetworkDiconnectObserver> disconnectObserver,
     std::shared_ptr<services::INetworkConnector> networkConnector,
-    std::shared_ptr<services::IAds> ads, std::shared_ptr<services::IAutoConnector> autoConnector,
-    std::shared_ptr<IBaseWindowFSM> windowFsm)
+    std::shared_ptr<services::IAds> ads,
+    std::shared_ptr<shop::ISettingsServerController> serverWindow,
+    std::shared_ptr<services::IAutoConnector> autoConnector,
+    std::shared_ptr<IMainMenuController> mainMenu, std::shared_ptr<IBaseWindowFSM> windowFsm)
     : _config(std::move(config)),
       _disconnectObserver(std::move(disconnectObserver)),
       _networkConnector(std::move(networkConnector)),
       _ads(std::move(ads)),
+      _serverWindow(std::move(serverWindow)),
       _autoConnector(std::move(autoConnector)),
+      _mainMenu(std::move(mainMenu)),
       _windowFsm(std::move(windowFsm)) {}
 
 void NetworkUiBaseBuilder::Build() {
@@ -30,6 +36,7 @@ void NetworkUiBaseBuilder::Build() {
   SetBackgroundTimeout(false);
   _disconnectObserver->SetDisconnectCallback({this, &NetworkUiBaseBuilder::Reconnect});
   _ads->SetOnShowAd({this, &NetworkUiBaseBuilder::SetBackgroundTimeout});
+  _serverWindow->InitializeRegions(services::PlayableRegions());
 }
 
 void NetworkUiBaseBuilder::Reconnect() {
@@ -44,6 +51,7 @@ void NetworkUiBaseBuilder::Reconnect() {
 
 void NetworkUiBaseBuilder::SetConnecting(bool isConnecting) {
   _isConnecting = isConnecting;
+  _mainMenu->SetBattleButtonInteractable(!isConnecting);
 }
 
 // An advert may send the app to the background for any length of time.

@@ -4,7 +4,9 @@ namespace ringfall::lobby {
 
 BaseWindowControllerFSM::BaseWindowControllerFSM(
     const std::shared_ptr<IBaseWindowFSMFactory>& factory) {
-  AddState(EBaseWindowType::MainMenu, factory->CreateState(EBaseWindowType::MainMenu));
+  for (const EBaseWindowType type : EnumValues<EBaseWindowType>()) {
+    AddState(type, factory->CreateState(type));
+  }
 }
 
 void BaseWindowControllerFSM::Initialize() {

@@ -7,6 +7,8 @@ namespace ringfall::lobby {
 void BasePlaceTriggerBuilder::Build() {
   StartMatchIn(EBasePlaceTrigger::GameSurvival, EGameMode::Survival);
   StartMatchIn(EBasePlaceTrigger::GameDeathmatch, EGameMode::Deathmatch);
+  OpenWindowIn(EBasePlaceTrigger::ShopSkins, EBaseWindowType::ShopSkins);
+  OpenWindowIn(EBasePlaceTrigger::Rank, EBaseWindowType::Dialogues);
 }
 
 void BasePlaceTriggerBuilder::StartMatchIn(EBasePlaceTrigger zone, EGameMode mode) {
@@ -16,6 +18,17 @@ void BasePlaceTriggerBuilder::StartMatchIn(EBasePlaceTrigger zone, EGameMode mod
     }
   };
   _zones->Subscribe(zone, {this, startOnEntering});
+}
+
+void BasePlaceTriggerBuilder::OpenWindowIn(EBasePlaceTrigger zone, EBaseWindowType window) {
+  const auto follow = [this, window](bool hasEntered) {
+    if (hasEntered) {
+      _windowFSM->Switch(window);
+    } else if (_windowFSM->CurrentState() == window) {
+      _windowFSM->Switch(EBaseWindowType::MainMenu);
+    }
+  };
+  _zones->Subscribe(zone, {this, follow});
 }
 
 }  // namespace ringfall::lobby

@@ -5,6 +5,8 @@
 #include "game/loot/inventory_window/inventory_window.h"
 #include "game/loot/take_window/take_backpack_window.h"
 #include "game/modes/results/battle_results.h"
+#include "shop/settings/controls/settings_controls.h"
+#include "shop/settings/general/settings_general.h"
 
 namespace ringfall::game {
 
@@ -17,11 +19,27 @@ void WindowControllerBuilderGame::Build() {
   Add<IInventoryWindow>(EGameWindowType::InventoryWindow);
   Add<ITakeBackpackWindowController>(EGameWindowType::TakeBackpackWindow);
 
+  Add<shop::ISettingsGeneralController>(EGameWindowType::SettingsGeneral);
+  Add<shop::ISettingsControlsController>(EGameWindowType::SettingsControls);
   _container->Resolve<IGameWindowFsm>()->Initialize(EGameWindowType::NothingWindow);
+}
+
+template <class Window>
+void WindowFSMBuilderGame::FollowSettings(EGameWindowType own) {
+  using Result = typename Window::WindowResult;
+  const auto follow = [this, own](Result result) {
+    using enum EGameWindowType;
+    _windowFSM->Advance(result == Result::OnOpen    ? own
+                        : result == Result::OnClose ? NothingWindow
+                                                    : SettingsGeneral);
+  };
+  _container->Resolve<Window>()->SubscribeWindowResult({this, follow});
 }
 
 void WindowFSMBuilderGame::Build() {
   using enum EGameWindowType;
+  FollowSettings<shop::ISettingsGeneralController>(SettingsGeneral);
+  FollowSettings<shop::ISettingsControlsController>(SettingsControls);
   const auto onInventory = [this](EInventoryWindowResult result) {
     _windowFSM->Advance(result == EInventoryWindowResult::OnOpen ? InventoryWindow : NothingWindow);
   };

@@ -35,6 +35,9 @@ class WindowFSMBuilderGame final : public core::IWindowFSMBuilder, public Listen
   void Build() override;
 
  private:
+  template <class Window>
+  void FollowSettings(EGameWindowType own);
+
   Handle<Container> _container;
   std::shared_ptr<IGameWindowFsm> _windowFSM;
 };

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "kestrel/render/camera.h"
 #include "kestrel/ui/canvas.h"
 #include "kestrel/ui/graphic.h"
 #include "kestrel/ui/pointer.h"
@@ -32,10 +33,35 @@ SceneObject* FindHitIn(SceneObject& object, const Placement& place, Vec2 positio
   return isInside && CatchesTouches(object) ? &object : nullptr;
 }
 
+// Where the main camera's ray meets the front of a world canvas, in the pixels it is painted in.
+std::optional<Vec2> PointOnSign(const Canvas& canvas, Vec2 position) {
+  const Camera* camera = Camera::FindMain();
+  if (camera == nullptr || LetsTouchesThrough(canvas.Object())) {
+    return std::nullopt;
+  }
+  const Ray ray = camera->ScreenToRay(position);
+  const Mat4 toCanvas = glm::inverse(canvas.WorldMatrix());
+  const Vec3 origin = toCanvas * Vec4(ray.Origin, 1);
+  const Vec3 direction = toCanvas * Vec4(ray.Direction, 0);
+  if (origin.z >= 0 || direction.z <= 0) {
+    return std::nullopt;
+  }
+  return Vec2(origin - direction * (origin.z / direction.z));
+}
+
 }  // namespace
 
 SceneObject* FindHit(const Canvas& canvas, Vec2 position) {
-  return FindHitIn(canvas.Object(), canvas.RootPlace(), position);
+  const std::optional<Vec2> point = canvas.IsInWorld() ? PointOnSign(canvas, position) : position;
+  return point ? FindHitIn(canvas.Object(), canvas.RootPlace(), *point) : nullptr;
+}
+
+Vec2 ScreenPointOf(const SceneObject& object, Vec2 fraction) {
+  const Placement place = object.Require<RectTransform>().Place();
+  const Vec2 point = place.ToScreen(place.Local.At(fraction));
+  const Canvas* canvas = object.GetInParents<Canvas>();
+  const Camera* camera = canvas && canvas->IsInWorld() ? Camera::FindMain() : nullptr;
+  return camera ? Vec2(camera->WorldToScreen(canvas->WorldMatrix() * Vec4(point, 0, 1))) : point;
 }
 
 bool CatchesTouches(const SceneObject& object) {
@@ -49,7 +75,7 @@ bool IsOpenToTouches(const SceneObject& object) {
     return false;
   }
   if (const auto* canvas = object.Get<Canvas>()) {
-    return canvas->IsRunning() && !canvas->IsInWorld();
+    return canvas->IsRunning();
   }
   return object.Parent() && IsOpenToTouches(*object.Parent());
 }

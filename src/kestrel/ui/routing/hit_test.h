@@ -10,9 +10,11 @@ class Canvas;
 // The topmost object of the canvas that catches a touch at this screen position, or null.
 SceneObject* FindHit(const Canvas& canvas, Vec2 position);
 
+// Where on the screen this fraction of the object's rectangle is seen.
+Vec2 ScreenPointOf(const SceneObject& object, Vec2 fraction);
 // Whether a touch stops at this very object.
 bool CatchesTouches(const SceneObject& object);
-// Whether the object is active on a screen canvas and no group lets touches pass through it.
+// Whether the object is active on a canvas and no group lets touches pass through it.
 bool IsOpenToTouches(const SceneObject& object);
 
 // The object's first running component that is a T, or null.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/kit/widget.h"
+#include "lobby/rank/rank_window_view.h"
+
+namespace ringfall::content {
+
+inline constexpr Vec2 kRankPanelSize{560, 76};
+
+// The leagues as a strip that fills its place and is always shown. The reward button hangs below.
+lobby::RankWindowView& AddRankPanel(Widget place);
+// The leagues as a window of its own, which starts hidden.
+lobby::RankWindowView& AddRankWindow(Widget openButton);
+
+}  // namespace ringfall::content
