@@ -1,8 +1,6 @@
 #include <set>
-#include "core/pool/pools_manager.h"
 
 #include "game/bots/bot_match.h"
-#include "game/bots/panel/bot_manager_ui_view.h"
 #include "game/characters/avatar/avatar_transform_points.h"
 #include "game/characters/hitting/avatar_hitting.h"
 #include "game/modes/landing/parachute.h"

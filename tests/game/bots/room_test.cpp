@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/bots/bot_match.h"
-#include "game/bots/panel/bot_manager_ui.h"
+#include "game/bots/panel/bot_manager_ui_view.h"
 #include "game/characters/avatar/avatar_transform_points.h"
 #include "game/characters/hitting/avatar_hitting.h"
 #include "game/loot/barrels/barrel.h"
@@ -15,6 +15,8 @@
 #include "services/network/events/event_system.h"
 #include "services/network/records/bot_records.h"
 #include "services/network/records/record_values.h"
+#include "kestrel/scene/scenes.h"
+#include "kestrel/ui/text.h"
 
 namespace ringfall::game {
 
@@ -229,6 +231,32 @@ TEST_F(RoomOfThree, TheBotsPlayOnWhenTheMasterLeaves) {
   Leave(_cat);
   _bob->Wait(1);
   EXPECT_EQ(BotsOf(*_bob).size(), kRoomSize - 1u);
+}
+
+TEST_F(RoomOfThree, OnlyTheMasterUsesTheBotPanel) {
+  for (Driver* client : {&*_ann, &*_bob}) {
+    client->Tap("OpenTable");
+    client->Tap("BotManagerUiTab");
+  }
+  const auto label = [](Driver& client) {
+    client.Engine();
+    return Scenes::Current().Require<BotManagerUiView>().NumberOfBotsText->GetText();
+  };
+  EXPECT_EQ(label(*_bob), "Number of bots :7");
+  EXPECT_TRUE(_bob->IsVisible("ButtonsAreLocked"));
+  EXPECT_FALSE(_bob->IsPressable("AddBot"));
+
+  for (const auto& [button, count] : {std::pair("AddTenBots", 17u), {"RemoveBot", 16u}, {"RemoveTenBots", 6u},
+                                      {"RemoveTenBots", 0u}, {"AddBot", 1u}, {"RemoveAllBots", 0u}}) {
+    _ann->Tap(button);
+    _ann->Wait(0.5f);
+    EXPECT_EQ(label(*_ann), fmt::format("Number of bots :{}", count));
+    EXPECT_EQ(BotsOf(*_cat).size(), count);
+  }
+  Leave(_ann);
+  _bob->Wait(1);
+  EXPECT_TRUE(_bob->IsPressable("AddBot"));
+  EXPECT_FALSE(_bob->IsVisible("ButtonsAreLocked"));
 }
 
 TEST_F(RoomOfThree, NonsenseAndStrangersChangeNothing) {

@@ -34,8 +34,9 @@ void AvatarAnimationView::BinderInitialize(core::BinderRef<EAvatarAnimationLogic
   using Unit = EAvatarAnimationLogicUnit;
   _binder = binder;
   _binder->AddListenerObject(Unit::PlayAnimation, this, &Self::PlayAnimation);
+  // A bot's direction is longer than a stick's, and would land among the wrong clips.
   _binder->AddListenerVector2(Unit::SetMoveDirection, this,
-                              [this](Vec2 direction) { _direction = direction; });
+                              [this](Vec2 direction) { _direction = ClampLength(direction, 1); });
   _binder->AddListenerVector3(Unit::SetLookPoint, this, [this](Vec3 point) { _lookPoint = point; });
   _binder->AddListenerObject(Unit::SetAnimationState, this, &Self::SetAnimationState);
   _binder->AddListenerObject(Unit::OnWeaponChange, this, &Self::OnWeaponChange);
