@@ -12,11 +12,11 @@
 #include "kestrel/physics/collider.h"
 #include "kestrel/physics/physics.h"
 #include "kestrel/scene/scene_object.h"
+#include "kestrel/scene/scenes.h"
+#include "kestrel/ui/text.h"
 #include "services/network/events/event_system.h"
 #include "services/network/records/bot_records.h"
 #include "services/network/records/record_values.h"
-#include "kestrel/scene/scenes.h"
-#include "kestrel/ui/text.h"
 
 namespace ringfall::game {
 
@@ -40,7 +40,10 @@ class RoomOfThree : public testing::Test, public Listener {
 
   // Nothing hurts a player until a test says so.
   void Join(std::optional<Driver>& client) {
-    client.emplace(_party, DeathmatchOptions(300, kRoomSize));
+    app::GameOptions options = DeathmatchOptions(300, kRoomSize);
+    // For the button that opens the bot panel.
+    options.Developer.ConfigOverrides[core::EConfigProperty::IsDebugBuild] = 1;
+    client.emplace(_party, options);
     WaitUntilPlaying(*client);
     PlayerOf(*client)->AvatarHittingController()->SetActiveTakeDamage(false);
     _clients.push_back(&*client);
@@ -246,8 +249,12 @@ TEST_F(RoomOfThree, OnlyTheMasterUsesTheBotPanel) {
   EXPECT_TRUE(_bob->IsVisible("ButtonsAreLocked"));
   EXPECT_FALSE(_bob->IsPressable("AddBot"));
 
-  for (const auto& [button, count] : {std::pair("AddTenBots", 17u), {"RemoveBot", 16u}, {"RemoveTenBots", 6u},
-                                      {"RemoveTenBots", 0u}, {"AddBot", 1u}, {"RemoveAllBots", 0u}}) {
+  for (const auto& [button, count] : {std::pair("AddTenBots", 17u),
+                                      {"RemoveBot", 16u},
+                                      {"RemoveTenBots", 6u},
+                                      {"RemoveTenBots", 0u},
+                                      {"AddBot", 1u},
+                                      {"RemoveAllBots", 0u}}) {
     _ann->Tap(button);
     _ann->Wait(0.5f);
     EXPECT_EQ(label(*_ann), fmt::format("Number of bots :{}", count));
