@@ -100,7 +100,7 @@ TEST(PictureTest, SurvivesAFileAndNamesADamagedOne) {
   SavePng(picture, folder.Path() / "new" / "shot.png");
   EXPECT_EQ(LoadPicture(folder.Path() / "new" / "shot.png").Pixels, picture.Pixels);
 
-  EXPECT_THROWS_TEXT(DecodePicture(EncodePng(picture).substr(0, 20), "cut.png"), "cut.png");
+  EXPECT_THROWS_TEXT(DecodePicture(EncodePng(picture).substr(0, 40), "cut.png"), "cut.png");
   EXPECT_THROWS_TEXT(DecodePicture("", "empty.png"), "empty.png");
   EXPECT_THROWS_TEXT(RasterizeSvg("not a drawing", "text.svg"), "text.svg");
 }
