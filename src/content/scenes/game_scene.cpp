@@ -98,10 +98,11 @@ void AddMaps(Storage& storage, const Hud& hud, std::string_view world) {
   storage.FullScreenMapView = AddFullScreenMap(world);
 }
 
-void AddExit(Storage& storage, const Hud& hud) {
+void AddMenu(Storage& storage, const Hud& hud) {
   storage.GameSceneLogicView = storage.Object().Add<GameSceneLogicView>();
-  storage.GameSceneLogicView->ExitButton =
-      AddIconButton(hud.Place("ExitButton"), "Leave", "Exit", EButtonStyle::Glass).Size(0);
+  storage.GameSceneLogicView->ExitButtons = {
+      AddIconButton(hud.Place("ExitButton"), "Leave", "Exit", EButtonStyle::Glass).Size(0),
+      AddMatchSettings(storage, AddSettingsButton(hud.Place("SettingsButton")))};
 }
 
 void AddOverlays(Storage& storage, const World& world) {
@@ -126,10 +127,9 @@ void Build(const std::string& name) {
   AddBattleReports(storage, hud);
   AddMaps(storage, hud, name);
   AddSurvival(storage, world, hud);
-  AddExit(storage, hud);
+  AddMenu(storage, hud);
   AddLoot(storage, hud);
 
-  AddMatchSettings(storage, AddSettingsButton(hud.Place("SettingsButton")));
   AddOverlays(storage, world);
 }
 

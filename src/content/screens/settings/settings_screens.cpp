@@ -72,8 +72,10 @@ Widget AddSettingsButton(Widget parent) {
   return button.Size(0);
 }
 
-void AddMatchSettings(core::SettingsViews& views, Widget openButton) {
-  AddSharedWindows(views, AddScreen("SettingsScreen", ECanvasOrder::Windows), openButton);
+Widget AddMatchSettings(core::SettingsViews& views, Widget openButton) {
+  const Widget screen = AddScreen("SettingsScreen", ECanvasOrder::Windows);
+  const Widget pages = AddSharedWindows(views, screen, openButton);
+  return AddPageButton(pages, "LeaveMatch", "Exit", "MATCH_LEAVE");
 }
 
 void AddMenuSettings(core::MenuViews& views, Widget openButton) {

@@ -10,10 +10,12 @@ class GameSceneLogicView final : public core::View<EGameSceneLogicUnit> {
  public:
   void BinderInitialize(core::BinderRef<EGameSceneLogicUnit> binder) override {
     _binder = binder;
-    ExitButton->OnClick.Add(Sender(EGameSceneLogicUnit::ExitButtonPress));
+    for (const auto& button : ExitButtons) {
+      button->OnClick.Add(Sender(EGameSceneLogicUnit::ExitButtonPress));
+    }
   }
 
-  Handle<Button> ExitButton;
+  std::vector<Handle<Button>> ExitButtons;
 };
 
 }  // namespace ringfall::game
