@@ -72,7 +72,7 @@ void BotAiLogicExecutor::OnChangeLocal(bool isLocal) {
 
 void BotAiLogicExecutor::OnAirdrop(const Vec3& positionStart, const Vec3&) {
   _airdropInProcess = true;
-  _bot->ControllersContainer()->ParachuteController()->InitializeAirdrop(kTimeToOpenParachute);
+  _bot->ControllersContainer()->ParachuteController()->InitializeAirdrop(kSecondsToOpenParachute);
   Avatar()->SetPosition(positionStart);
   _bot->Spawn();
   Avatar()->SetNavMeshAgentState(false);

@@ -12,8 +12,6 @@ class LockTarget;
 // Walks, turns, aims and shoots as the bot's AI model announces, and starts its airdrop.
 class BotAiLogicExecutor final : public IBotAiExecutor, public Listener {
  public:
-  // Seconds of free fall.
-  static constexpr float kTimeToOpenParachute = 1;
 
   explicit BotAiLogicExecutor(Handle<IBot> bot);
 

@@ -2,13 +2,9 @@
 
 #include "core/config/configs_provider.h"
 #include "core/message_box/message_box.h"
-#include "core/profile/shared_data.h"
-#include "core/wallet/currency_storage.h"
 #include "game/bots/population/deathmatch_controller.h"
 #include "game/bots/registry/bot_manager.h"
-#include "game/characters/avatar/avatars_container.h"
 #include "game/characters/model/character_model.h"
-#include "game/characters/movement/avatar_controller.h"
 #include "game/characters/player/player.h"
 #include "game/characters/player/player_spawner.h"
 #include "game/characters/weapons/weapons_container.h"
@@ -29,7 +25,6 @@
 #include "game/modes/calculators/rank_calculator.h"
 #include "game/modes/calculators/reward_calculator.h"
 #include "game/modes/deathmatch/start_items.h"
-#include "game/modes/exit/game_scene_logic.h"
 #include "game/modes/game_window_type.h"
 #include "game/modes/results/battle_results.h"
 #include "game/modes/results/results_person.h"
@@ -41,6 +36,7 @@
 #include "services/network/connection/connector.h"
 #include "services/network/connection/disconnect_observer.h"
 #include "services/network/events/event_system.h"
+#include "game/modes/states/match_endings.h"
 
 namespace ringfall::game {
 namespace {
@@ -136,21 +132,12 @@ void GameModeStateDeathmatch::PlayerModelOnDie(EHitType hitType, EDamageType dam
   Get<IGameWindowFsm>()->Advance(EGameWindowType::NothingWindow);
   _localPlayer->Die();
   SendPlayerDie(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-  TakePlayerOutOfPlay();
+  TakeOutOfPlay(*_container, *_localPlayer);
   const auto weapon = damageType == EDamageType::Weapon
                           ? Get<IWeaponDataProvider>()->GetWeaponDataById(weaponId)
                           : nullptr;
   Get<IKillCameraController>()->OnDie(damageOwnerId, damageType, weapon, true,
                                       {this, &GameModeStateDeathmatch::OnFinishKillCamera});
-}
-
-void GameModeStateDeathmatch::TakePlayerOutOfPlay() {
-  Get<IHudController>()->DeactivateHudRoot();
-  Get<IInputController>()->SetInputLockState(true);
-  const auto avatar = _localPlayer->AvatarsContainer()->AvatarController();
-  avatar->SetVisible(false);
-  avatar->SetCollisionState(false);
-  _localPlayer->WeaponsContainer()->SetWeaponsVisibleState(false);
 }
 
 void GameModeStateDeathmatch::OnFinishKillCamera() {
@@ -172,34 +159,20 @@ void GameModeStateDeathmatch::OnTimeUp() {
   analytics->AnalyticsBattleFinishController().SetGameStage(EStageGameType::GameFinish);
   analytics->UnbindGameEvents();
   Get<IBattleResultsController>()->SetRank(Get<IRankCalculator>()->CalculateRank());
-  CalculateAndSetReward();
+  PayReward(*_container);
   ShowResults();
-}
-
-void GameModeStateDeathmatch::CalculateAndSetReward() {
-  const int reward = Get<IRewardCalculator>()->CalculateReward();
-  Get<core::IWallet>()->AddCurrency(core::ECurrencyType::Soft, reward);
-  Get<IBattleResultsController>()->SetReward(reward);
 }
 
 void GameModeStateDeathmatch::ShowResults() {
   Get<IHudController>()->DeactivateHudRoot();
   Get<services::INetworkDiconnectObserver>()->SetDisconnectByPingEnable(false);
   Get<IBattleResultsController>()->OnClose.Add(
-      this, &GameModeStateDeathmatch::BattleResultsControllerOnClose);
+      this, [this] { LeaveResults(*_container); });
   Get<core::IMessageBox>()->Close();
   Get<IGameWindowFsm>()->Advance(EGameWindowType::BattleResultsWindow);
   Get<services::INetworkConnector>()->Disconnect();
   Get<IBotManager>()->RemoveAllBots();
   Get<IBattleResultsPerson>()->Show();
-}
-
-void GameModeStateDeathmatch::BattleResultsControllerOnClose() {
-  Get<IBattleResultsPerson>()->Close();
-  const auto profile = Get<core::SharedData>();
-  profile->GamesCount = SaturateToInt(std::int64_t{profile->GamesCount} + 1);
-  profile->Save();
-  Get<IGameSceneLogic>()->ExitGame();
 }
 
 }  // namespace ringfall::game

@@ -36,12 +36,9 @@ class GameModeStateDeathmatch final : public IGameModeState, public Listener {
   void StartRound();
   void PlayerModelOnDie(EHitType hitType, EDamageType damageType, EWeaponType weaponType,
                         int damageOwnerId, int weaponId, const std::vector<int>& assists);
-  void TakePlayerOutOfPlay();
   void OnFinishKillCamera();
   void OnTimeUp();
-  void CalculateAndSetReward();
   void ShowResults();
-  void BattleResultsControllerOnClose();
 
   Handle<Container> _container;
   Handle<core::IView<EPlayerInfoLogicUnit>> _playerInfoView;

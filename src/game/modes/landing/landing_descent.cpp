@@ -27,6 +27,8 @@ using liveops::EStageGameType;
 
 // Metres a second: slow enough to steer to anywhere within 70 m.
 constexpr float kCanopyFallSpeed = 6.5f;
+// Degrees: at the ground that is within that reach.
+constexpr Vec2 kFirstLookDown{0, -35};
 
 void SetCanopyDrag(const IPlayer& player, bool isOpen) {
   player.AvatarTransformPoints()->Object().Require<PhysicsBody>().SetDrag(
@@ -100,6 +102,7 @@ void LandingOperationsSurvival::LeaveAirplane() {
   Get<ICameraControllerSwitcher>()->SetCameraController(ECameraControllerType::ThirdPerson);
   avatars->AvatarCameraController()->SetCameraOffsets(CameraAirdropOffset);
   avatars->AvatarCameraController()->SetCameraAngleClamp(CameraAirdropAngleClamp);
+  avatars->AvatarCameraController()->SetAimDirection(kFirstLookDown);
 }
 
 void LandingOperationsSurvival::OnTouchGround() {

@@ -1,0 +1,68 @@
+#include "testing/survival_match.h"
+
+#include "drive/state_report.h"
+#include "game/characters/hitting/avatar_hitting.h"
+#include "game/characters/hitting/hit_collider.h"
+#include "game/modes/death_area/steps.h"
+#include "game/modes/round/alive_counter.h"
+#include "kestrel/io/resources.h"
+#include "kestrel/physics/physics.h"
+#include "lobby/match_start/start_mode_game.h"
+
+namespace ringfall {
+
+app::GameOptions SurvivalOptions(int characters, float waitingSeconds) {
+  app::GameOptions options;
+  options.Developer.ConfigOverrides = {
+      {core::EConfigProperty::MaxCharactersCountInSurvival, characters},
+      {core::EConfigProperty::RoomLandingAreaDuration, waitingSeconds},
+      {core::EConfigProperty::RoomTimeToCloseSurvival, 1}};
+  return options;
+}
+
+void EnterSurvival(drive::Driver& driver) {
+  driver.WaitScene("Base");
+  driver.Wait(1);
+  ServiceOf<lobby::IStartModeGameController>(driver)->StartGame(EGameMode::Survival);
+  WaitUntilPlaying(driver);
+}
+
+void JumpAndLand(drive::Driver& driver) {
+  driver.WaitVisible("AirdropButton");
+  driver.Tap("AirdropButton");
+  driver.WaitVisible("JumpButton", 30);
+}
+
+void SetZoneSteps(drive::Driver& driver, float firstWait, float seconds,
+                  const std::vector<float>& shares, float damage) {
+  driver.Engine();
+  OrderedMap<int, game::DeathAreaStepData> steps;
+  for (int index = 0; index < std::ssize(shares); ++index) {
+    steps[index] = {.StepIndex = index,
+                    .DecreaseTime = seconds,
+                    .TargetRadius = shares[index],
+                    .DelayAfter = index == 0 ? firstWait : seconds,
+                    .Damage = damage};
+  }
+  Resources::AddText("Jsons/DeathArea", JsonMapper::Current().ToText(steps));
+}
+
+void ProtectPlayer(drive::Driver& driver) {
+  PlayerOf(driver)->AvatarHittingController()->SetInvulnerability(1e5f);
+}
+
+int AliveCount(drive::Driver& driver) {
+  return ServiceOf<game::IAliveCounterBehavior>(driver)->CurrentAlive();
+}
+
+bool AreResultsOpen(drive::Driver& driver) {
+  return drive::AreResultsOpen(driver.SceneContainer());
+}
+
+float HeightOverGround(const game::ICharacter& character) {
+  const auto ground = Physics::Raycast({character.Position() + kUp, -kUp}, Physics::kUnlimited,
+                                       ~MaskOf({game::kPlayerLayer}));
+  return ground ? ground->Distance - 1 : Physics::kUnlimited;
+}
+
+}  // namespace ringfall
