@@ -1,7 +1,6 @@
 #include <map>
 #include <set>
 
-#include "game/modes/death_area/death_area.h"
 #include "game/modes/round/game_round.h"
 #include "kestrel/scene/time.h"
 #include "testing/survival_match.h"
@@ -84,18 +83,15 @@ void PlayOut(int seed, int characters) {
   ProtectPlayer(driver);
   PlayerOf(driver)->Model()->SetPosition(airfield, true);
 
-  std::string log;
   while (AliveCount(driver) > 2 && round->RoundInProgress()) {
     driver.Wait(1);
     ASSERT_NO_FATAL_FAILURE(watch.Look());
-    if (int(watch.Seconds()) % 30 == 0) log += fmt::format(" {}", AliveCount(driver)-1);
   }
   EXPECT_TRUE(round->RoundInProgress()) << "the time ran out";
   ASSERT_EQ(watch.Jumps.size(), characters - 1);
   EXPECT_GT(Distance(watch.Jumps.front(), watch.Jumps.back()), 5 * characters);
   EXPECT_GT(watch.Armed.size(), characters / 2);
-  const auto zone = ServiceOf<game::IDeathAreaController>(driver);
-  fmt::print("seed {}: {:.0f} s, {} armed, zone {:.0f} at {:.0f},{:.0f} forced {} {}\n", seed, watch.Seconds(), watch.Armed.size(), zone->Diameter(), zone->Position().x, zone->Position().z, std::ranges::count(watch.Jumps, watch.Jumps.back()), log);
+  fmt::print("Seed {}: {} bots found a weapon, and one was left after {:.0f} s.\n", seed, watch.Armed.size(), watch.Seconds());
 }
 
 TEST(SurvivalBots, JumpLootAndFightUntilOneIsLeft) {

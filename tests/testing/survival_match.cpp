@@ -1,6 +1,5 @@
 #include "testing/survival_match.h"
 
-#include "drive/state_report.h"
 #include "game/characters/hitting/avatar_hitting.h"
 #include "game/characters/hitting/hit_collider.h"
 #include "game/modes/death_area/steps.h"
@@ -8,6 +7,8 @@
 #include "kestrel/io/resources.h"
 #include "kestrel/physics/physics.h"
 #include "lobby/match_start/start_mode_game.h"
+#include "game/modes/results/battle_results_view.h"
+#include "kestrel/scene/scenes.h"
 
 namespace ringfall {
 
@@ -55,8 +56,11 @@ int AliveCount(drive::Driver& driver) {
   return ServiceOf<game::IAliveCounterBehavior>(driver)->CurrentAlive();
 }
 
-bool AreResultsOpen(drive::Driver& driver) {
-  return drive::AreResultsOpen(driver.SceneContainer());
+int ShownPlace(drive::Driver& driver) {
+  driver.Engine();
+  const std::string& text =
+      Scenes::Current().Require<game::BattleResultsView>().RankText->GetText();
+  return ParseInt(text.substr(text.find('#') + 1)).value();
 }
 
 float HeightOverGround(const game::ICharacter& character) {

@@ -22,7 +22,8 @@ void SetZoneSteps(drive::Driver& driver, float firstWait, float seconds,
 void ProtectPlayer(drive::Driver& driver);
 
 int AliveCount(drive::Driver& driver);
-bool AreResultsOpen(drive::Driver& driver);
+// What the open results window says.
+int ShownPlace(drive::Driver& driver);
 // In metres; infinite where there is no ground below.
 float HeightOverGround(const game::ICharacter& character);
 

@@ -34,7 +34,7 @@ RewardCalculatorSurvival::RewardCalculatorSurvival(
 void RewardCalculatorSurvival::Initialize(std::shared_ptr<ICharacter> player) {
   _player = std::move(player);
   _characterEvents->OnKill.Add(
-      this, [this](const auto& killer, const auto&...) { OnCharacterKill(killer); });
+      this, [this](const auto& killer, const auto& killed, const auto&...) { OnCharacterKill(killer, killed); });
   _killRate = _config->GetIntegerValue(EConfigProperty::SurvivalKillRate);
   _battleReward = _config->GetIntegerValue(EConfigProperty::SurvivalDefaultBattleReward);
   _sumKillReward = 0;
@@ -47,8 +47,9 @@ int RewardCalculatorSurvival::CalculateReward() {
   return CeilToInt(share * RewardReduceCoefficient + static_cast<float>(_battleReward));
 }
 
-void RewardCalculatorSurvival::OnCharacterKill(const std::shared_ptr<ICharacter>& killer) {
-  if (killer == _player && _round->RoundInProgress()) {
+// The zone's victim is its own killer, which earns nothing.
+void RewardCalculatorSurvival::OnCharacterKill(const std::shared_ptr<ICharacter>& killer, const std::shared_ptr<ICharacter>& killed) {
+  if (killer == _player && killed != _player && _round->RoundInProgress()) {
     _sumKillReward += _round->GetTimePassed() * static_cast<float>(_killRate);
   }
 }

@@ -1,0 +1,200 @@
+#include "core/profile/shared_data.h"
+#include "drive/thumbs.h"
+#include "game/characters/hitting/avatar_hitting.h"
+#include "game/inventory/weapons/weapon_data_provider.h"
+#include "game/modes/airplane/airplane.h"
+#include "game/modes/death_area/death_area.h"
+#include "game/modes/death_area/finder_points.h"
+#include "game/modes/round/game_round.h"
+#include "kestrel/render/camera.h"
+#include "kestrel/scene/time.h"
+#include "services/network/properties/network_properties.h"
+#include "testing/survival_match.h"
+
+namespace ringfall {
+namespace {
+
+using drive::Driver;
+using namespace game;
+
+constexpr int kRewardWithoutKills = 100;
+// Metres; the sea is at 0.
+constexpr float kDryLand = 0.3f;
+
+// Through the rule that can switch damage off.
+void Strike(Driver& driver, ICharacter& victim, const ICharacter& attacker, int damage) {
+  const auto fists = ServiceOf<IWeaponDataProvider>(driver)->GetWeaponData("Fistattack");
+  victim.AvatarHittingController()->MeleeHit({attacker.Id(), damage, fists});
+}
+
+// The bots land, but find nothing to fight with.
+void DisarmBots(Driver& driver) {
+  for (const auto& bot : BotsOf(driver)) {
+    bot->AvatarHittingController()->OnDropItemsArea.Clear();
+  }
+}
+
+void LandAll(Driver& driver) {
+  EnterSurvival(driver);
+  DisarmBots(driver);
+  JumpAndLand(driver);
+  driver.WaitUntil(
+      [&] {
+        return std::ranges::all_of(BotsOf(driver), [](const auto& bot) {
+          return bot->Model()->IsVisible() && HeightOverGround(*bot) < 0.3f;
+        });
+      },
+      "the bots to land");
+  driver.Wait(1);
+}
+
+// Leaves the results, and reads what a new run of the game finds.
+struct Outcome {
+  explicit Outcome(Driver& driver) {
+    driver.WaitVisible("PlayAgain", 10);
+    const core::SharedData& shown = *ServiceOf<core::SharedData>(driver);
+    const std::pair ratings(shown.PlayerDangerInternal, shown.PlayerDangerPublic);
+    Place = ShownPlace(driver);
+    // Whatever else was about to end the match has its chance.
+    driver.Wait(7);
+    driver.Tap("ToBase");
+    driver.WaitScene("Base");
+    EXPECT_EQ(ReportedEvents(driver, "battle_finish").size(), 1);
+    driver.KillAndRestart();
+    driver.WaitScene("Base");
+    const auto stored = ServiceOf<core::SharedData>(driver);
+    EXPECT_EQ(std::pair(stored->PlayerDangerInternal, stored->PlayerDangerPublic), ratings);
+    EXPECT_EQ(stored->GamesCount, 1);
+    PublicRating = stored->PlayerDangerPublic;
+    Reward = SoftCurrency(driver);
+  }
+
+  int Place = 0, Reward = 0, PublicRating = 0;
+};
+
+TEST(SurvivalLanding, NobodyIsHurtBeforeLandingAndTheParachuteCanBeSteered) {
+  Driver driver(SurvivalOptions(2));
+  EnterSurvival(driver);
+  const auto player = PlayerOf(driver);
+  const auto bot = BotsOf(driver).at(0);
+  const auto exchangeBlows = [&] {
+    Strike(driver, *player, *bot, 10);
+    Strike(driver, *bot, *player, 10);
+    return std::pair(player->Model()->Hp(), bot->Model()->Hp());
+  };
+  EXPECT_EQ(exchangeBlows(), std::pair(100, 100));
+
+  driver.WaitVisible("AirdropButton");
+  EXPECT_NEAR(Distance(Camera::Main().Object().Position(),
+                       ServiceOf<IAirplaneController>(driver)->Position()), 40, 0.1);
+  driver.Wait(3);
+  driver.Tap("AirdropButton");
+  driver.Wait(2);
+  EXPECT_EQ(exchangeBlows(), std::pair(100, 100));
+
+  const Vec3 start = player->Position();
+  drive::Thumbs thumbs(driver);
+  driver.WaitUntil(
+      [&] {
+        thumbs.Walk(Flat(-start));
+        return driver.IsVisible("JumpButton");
+      },
+      "the landing", 30);
+  EXPECT_GT(Length(Flat(player->Position() - start)), 50);
+  EXPECT_EQ(exchangeBlows(), std::pair(90, 90));
+}
+
+TEST(SurvivalLanding, APauseThatSkipsTheFlightStillEndsOnLand) {
+  for (const float secondsAboard : {0.3f, 10.f}) {
+    Driver driver(SurvivalOptions(3));
+    EnterSurvival(driver);
+    ServiceOf<services::INetworkProperties>(driver)->SetProperty("startAirplanePoint", 7);
+    const auto round = ServiceOf<IGameRoundController>(driver);
+    driver.WaitUntil([&] { return round->RoundInProgress(); }, "the flight");
+    driver.Wait(secondsAboard);
+    ProtectPlayer(driver);
+    driver.Pause(40);
+    driver.WaitVisible("JumpButton", 30);
+    EXPECT_LT(Distance(Camera::Main().Object().Position(), PlayerOf(driver)->Position()), 2);
+    for (const auto& character : ServiceOf<ICharactersStorage>(driver)->GetCharacters()) {
+      EXPECT_LT(Length(Flat(character->Position())), 140);
+      EXPECT_GT(character->Position().y, kDryLand);
+    }
+  }
+}
+
+TEST(SurvivalZone, MovesToTheFirstPlaceThatHoldsTheFewest) {
+  DeathAreaFinderPoints finder({0, 0}, 15, 30, 3);
+  EXPECT_EQ(finder.GetMinPoints(), Vec2(0, 0));
+  // Exactly on the edge of the present zone, which is outside it.
+  finder.AddPointXZ({15, 9, 0});
+  EXPECT_EQ(finder.GetMinPoints(), Vec2(0, 0));
+  finder.AddPointXZ({6, 0, 6});
+  EXPECT_LT(Distance(finder.GetMinPoints(), Vec2(-10, 0)), 0.001f);
+}
+
+TEST(SurvivalZone, HurtsOnlyOutsideAndInTheEndEverywhere) {
+  Driver driver(SurvivalOptions(2));
+  SetZoneSteps(driver, 28, 3, {0.2f, 0.1f}, 10);
+  LandAll(driver);
+  const auto zone = ServiceOf<IDeathAreaController>(driver);
+  const auto player = PlayerOf(driver)->Model();
+  BotsOf(driver).at(0)->AvatarHittingController()->SetInvulnerability(100);
+  EXPECT_FALSE(zone->IsShow());
+  ASSERT_GT(Length(Flat(player->Position())), 60);
+
+  driver.WaitUntil([&] { return !zone->CheckPointInRadius(player->Position()); }, "the wall");
+  EXPECT_EQ(player->Hp(), 100);
+  driver.Wait(2);
+  EXPECT_NEAR(player->Hp(), 80, 2);
+
+  const Vec3 outside = player->Position();
+  player->SetPosition(outside * 0.1f + kUp * 12.f, true);
+  driver.Wait(0.2f);
+  const int hp = player->Hp();
+  driver.Wait(1.5f);
+  EXPECT_EQ(player->Hp(), hp);
+  EXPECT_FLOAT_EQ(zone->Diameter(), 76);
+
+  driver.WaitVisible("KillPanel", 20);
+  EXPECT_EQ(zone->Position(), Vec3(-380, 0, 0));
+  const Outcome outcome(driver);
+  EXPECT_EQ(outcome.Reward, kRewardWithoutKills);
+}
+
+TEST(SurvivalResults, TheWinningKillCounts) {
+  Driver driver(SurvivalOptions(2));
+  LandAll(driver);
+  const int rating = ServiceOf<core::SharedData>(driver)->PlayerDangerPublic;
+  const float secondsLeft = ServiceOf<IGameRoundController>(driver)->GetTimePassed();
+  Strike(driver, *BotsOf(driver).at(0), *PlayerOf(driver), 100);
+  const Outcome outcome(driver);
+  EXPECT_EQ(outcome.Reward, kRewardWithoutKills + CeilToInt(secondsLeft / 10));
+  EXPECT_EQ(outcome.Place, 1);
+  EXPECT_EQ(outcome.PublicRating, rating + 10);
+}
+
+TEST(SurvivalResults, ADeathThenTheLastKillThenTheTimeAreScoredOnce) {
+  app::GameOptions options = SurvivalOptions(3);
+  options.Developer.ConfigOverrides[core::EConfigProperty::RoomRoundDurationSurvival] = 35;
+  for (const bool isLastKillMade : {true, false}) {
+    Driver driver(options);
+    LandAll(driver);
+    const auto round = ServiceOf<IGameRoundController>(driver);
+    driver.WaitUntil([&] { return round->GetTimePassed() < 2; }, "the last seconds");
+    const auto bots = BotsOf(driver);
+    Strike(driver, *PlayerOf(driver), *bots[0], 100);
+    driver.WaitVisible("KillPanel", 1);
+    if (isLastKillMade) {
+      Strike(driver, *bots[0], *bots[1], 100);
+    }
+    driver.WaitVisible("PlayAgain", 4);
+    EXPECT_FALSE(driver.IsVisible("KillPanel"));
+    const Outcome outcome(driver);
+    EXPECT_EQ(outcome.Place, 3);
+    EXPECT_EQ(outcome.Reward, kRewardWithoutKills);
+  }
+}
+
+}  // namespace
+}  // namespace ringfall
