@@ -157,7 +157,8 @@ TEST(SurvivalDuel, TheOneWhoStaysWins) {
   EnterSurvival(ann);
   EnterSurvival(bob);
   bob.WaitVisible("AirdropButton");
-  ann.Quit();
+  ann.Tap("Leave");
+  ann.Tap("Buttons/Action");
   bob.WaitVisible("PlayAgain", 3);
   // The airplane flies on, and is taken away.
   bob.Wait(32);

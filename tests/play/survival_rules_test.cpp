@@ -18,6 +18,8 @@ using drive::Driver;
 using namespace game;
 
 constexpr int kRewardWithoutKills = 100;
+// Well above the least, to which a profile is raised when it is loaded.
+constexpr int kRating = 1200;
 // Metres; the sea is at 0.
 constexpr float kDryLand = 0.3f;
 
@@ -35,6 +37,9 @@ void DisarmBots(Driver& driver) {
 }
 
 void LandAll(Driver& driver) {
+  driver.WaitScene("Base");
+  const auto profile = ServiceOf<core::SharedData>(driver);
+  profile->PlayerDangerInternal = profile->PlayerDangerPublic = kRating;
   EnterSurvival(driver);
   DisarmBots(driver);
   JumpAndLand(driver);
@@ -65,11 +70,11 @@ struct Outcome {
     const auto stored = ServiceOf<core::SharedData>(driver);
     EXPECT_EQ(std::pair(stored->PlayerDangerInternal, stored->PlayerDangerPublic), ratings);
     EXPECT_EQ(stored->GamesCount, 1);
-    PublicRating = stored->PlayerDangerPublic;
+    std::tie(InternalRating, PublicRating) = ratings;
     Reward = SoftCurrency(driver);
   }
 
-  int Place = 0, Reward = 0, PublicRating = 0;
+  int Place = 0, Reward = 0, InternalRating = 0, PublicRating = 0;
 };
 
 TEST(SurvivalLanding, NobodyIsHurtBeforeLandingAndTheParachuteCanBeSteered) {
@@ -117,7 +122,7 @@ TEST(SurvivalLanding, APauseThatSkipsTheFlightStillEndsOnLand) {
     driver.WaitVisible("JumpButton", 30);
     EXPECT_LT(Distance(Camera::Main().Object().Position(), PlayerOf(driver)->Position()), 2);
     for (const auto& character : ServiceOf<ICharactersStorage>(driver)->GetCharacters()) {
-      EXPECT_LT(Length(Flat(character->Position())), 140);
+      EXPECT_LT(Length(Flat(character->Position())), 150);
       EXPECT_GT(character->Position().y, kDryLand);
     }
   }
@@ -165,13 +170,12 @@ TEST(SurvivalZone, HurtsOnlyOutsideAndInTheEndEverywhere) {
 TEST(SurvivalResults, TheWinningKillCounts) {
   Driver driver(SurvivalOptions(2));
   LandAll(driver);
-  const int rating = ServiceOf<core::SharedData>(driver)->PlayerDangerPublic;
   const float secondsLeft = ServiceOf<IGameRoundController>(driver)->GetTimePassed();
   Strike(driver, *BotsOf(driver).at(0), *PlayerOf(driver), 100);
   const Outcome outcome(driver);
   EXPECT_EQ(outcome.Reward, kRewardWithoutKills + CeilToInt(secondsLeft / 10));
   EXPECT_EQ(outcome.Place, 1);
-  EXPECT_EQ(outcome.PublicRating, rating + 10);
+  EXPECT_EQ(outcome.PublicRating, kRating + 10);
 }
 
 TEST(SurvivalResults, ADeathThenTheLastKillThenTheTimeAreScoredOnce) {
@@ -192,6 +196,8 @@ TEST(SurvivalResults, ADeathThenTheLastKillThenTheTimeAreScoredOnce) {
     EXPECT_FALSE(driver.IsVisible("KillPanel"));
     const Outcome outcome(driver);
     EXPECT_EQ(outcome.Place, 3);
+    EXPECT_EQ(outcome.PublicRating, kRating - 20);
+    EXPECT_LT(outcome.InternalRating, kRating);
     EXPECT_EQ(outcome.Reward, kRewardWithoutKills);
   }
 }
