@@ -91,7 +91,8 @@ void PlayOut(int seed, int characters) {
   ASSERT_EQ(watch.Jumps.size(), characters - 1);
   EXPECT_GT(Distance(watch.Jumps.front(), watch.Jumps.back()), 5 * characters);
   EXPECT_GT(watch.Armed.size(), characters / 2);
-  fmt::print("Seed {}: {} bots found a weapon, and one was left after {:.0f} s.\n", seed, watch.Armed.size(), watch.Seconds());
+  fmt::print("Seed {}: {} bots found a weapon, and one was left after {:.0f} s.\n", seed,
+             watch.Armed.size(), watch.Seconds());
 }
 
 TEST(SurvivalBots, JumpLootAndFightUntilOneIsLeft) {

@@ -91,7 +91,8 @@ TEST(SurvivalLanding, NobodyIsHurtBeforeLandingAndTheParachuteCanBeSteered) {
 
   driver.WaitVisible("AirdropButton");
   EXPECT_NEAR(Distance(Camera::Main().Object().Position(),
-                       ServiceOf<IAirplaneController>(driver)->Position()), 40, 0.1);
+                       ServiceOf<IAirplaneController>(driver)->Position()),
+              40, 0.1);
   driver.Wait(3);
   driver.Tap("AirdropButton");
   driver.Wait(2);

@@ -3,12 +3,12 @@
 #include "game/characters/hitting/avatar_hitting.h"
 #include "game/characters/hitting/hit_collider.h"
 #include "game/modes/death_area/steps.h"
+#include "game/modes/results/battle_results_view.h"
 #include "game/modes/round/alive_counter.h"
 #include "kestrel/io/resources.h"
 #include "kestrel/physics/physics.h"
-#include "lobby/match_start/start_mode_game.h"
-#include "game/modes/results/battle_results_view.h"
 #include "kestrel/scene/scenes.h"
+#include "lobby/match_start/start_mode_game.h"
 
 namespace ringfall {
 

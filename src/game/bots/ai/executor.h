@@ -12,7 +12,6 @@ class LockTarget;
 // Walks, turns, aims and shoots as the bot's AI model announces, and starts its airdrop.
 class BotAiLogicExecutor final : public IBotAiExecutor, public Listener {
  public:
-
   explicit BotAiLogicExecutor(Handle<IBot> bot);
 
   void CustomUpdate(float deltaTime) override;

@@ -33,8 +33,8 @@ RewardCalculatorSurvival::RewardCalculatorSurvival(
 
 void RewardCalculatorSurvival::Initialize(std::shared_ptr<ICharacter> player) {
   _player = std::move(player);
-  _characterEvents->OnKill.Add(
-      this, [this](const auto& killer, const auto& killed, const auto&...) { OnCharacterKill(killer, killed); });
+  _characterEvents->OnKill.Add(this, [this](const auto& killer, const auto& killed,
+                                            const auto&...) { OnCharacterKill(killer, killed); });
   _killRate = _config->GetIntegerValue(EConfigProperty::SurvivalKillRate);
   _battleReward = _config->GetIntegerValue(EConfigProperty::SurvivalDefaultBattleReward);
   _sumKillReward = 0;
@@ -48,7 +48,8 @@ int RewardCalculatorSurvival::CalculateReward() {
 }
 
 // The zone's victim is its own killer, which earns nothing.
-void RewardCalculatorSurvival::OnCharacterKill(const std::shared_ptr<ICharacter>& killer, const std::shared_ptr<ICharacter>& killed) {
+void RewardCalculatorSurvival::OnCharacterKill(const std::shared_ptr<ICharacter>& killer,
+                                               const std::shared_ptr<ICharacter>& killed) {
   if (killer == _player && killed != _player && _round->RoundInProgress()) {
     _sumKillReward += _round->GetTimePassed() * static_cast<float>(_killRate);
   }

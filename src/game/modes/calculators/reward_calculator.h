@@ -50,7 +50,8 @@ class RewardCalculatorSurvival final : public IRewardCalculator, public Listener
   int CalculateReward() override;
 
  private:
-  void OnCharacterKill(const std::shared_ptr<ICharacter>& killer, const std::shared_ptr<ICharacter>& killed);
+  void OnCharacterKill(const std::shared_ptr<ICharacter>& killer,
+                       const std::shared_ptr<ICharacter>& killed);
 
   std::shared_ptr<IGameRoundController> _round;
   std::shared_ptr<ICharacterEvents> _characterEvents;

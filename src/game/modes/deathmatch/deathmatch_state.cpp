@@ -30,13 +30,13 @@
 #include "game/modes/results/results_person.h"
 #include "game/modes/round/game_round.h"
 #include "game/modes/spawn_points/spawn_point_provider.h"
+#include "game/modes/states/match_endings.h"
 #include "game/modes/states/player_death.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/analytics/battle_finish.h"
 #include "services/network/connection/connector.h"
 #include "services/network/connection/disconnect_observer.h"
 #include "services/network/events/event_system.h"
-#include "game/modes/states/match_endings.h"
 
 namespace ringfall::game {
 namespace {
@@ -166,8 +166,7 @@ void GameModeStateDeathmatch::OnTimeUp() {
 void GameModeStateDeathmatch::ShowResults() {
   Get<IHudController>()->DeactivateHudRoot();
   Get<services::INetworkDiconnectObserver>()->SetDisconnectByPingEnable(false);
-  Get<IBattleResultsController>()->OnClose.Add(
-      this, [this] { LeaveResults(*_container); });
+  Get<IBattleResultsController>()->OnClose.Add(this, [this] { LeaveResults(*_container); });
   Get<core::IMessageBox>()->Close();
   Get<IGameWindowFsm>()->Advance(EGameWindowType::BattleResultsWindow);
   Get<services::INetworkConnector>()->Disconnect();
