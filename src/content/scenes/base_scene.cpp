@@ -6,6 +6,7 @@
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/pointer_hint.h"
 #include "content/screens/inventory_screen.h"
+#include "content/screens/liveops/liveops_screens.h"
 #include "content/screens/overlays.h"
 #include "content/templates/weapon_templates.h"
 #include "core/infrastructures/base_storage.h"
@@ -52,6 +53,12 @@ void AddControls(Storage& storage, const Hud& hud) {
   AddPointerHint(hud.Place("Sights"));
 }
 
+void AddTasksAndOffer(Storage& storage, Widget window) {
+  const Widget tasks = AddArea(window, "DailyTasks").Size(kDailyTasksSize.x, kDailyTasksSize.y);
+  const Widget offer = AddArea(window, "OfferPlace").Size(kOfferButtonSize.x, kOfferButtonSize.y);
+  AddMenuLiveOps(storage, tasks.At(kTopLeft, {20, -84}), offer.At(kTopRight, {-20, -110}));
+}
+
 void AddOverlays(Storage& storage) {
   storage.ScreenFadeView = AddScreenFade();
   storage.MessageBoxControllerView = AddMessageBox();
@@ -65,7 +72,7 @@ void Build() {
   AddWeaponStands(storage, world);
   const Hud hud = AddHud();
   AddControls(storage, hud);
-  AddHubMenus(storage, world, hud.Place("SettingsButton"));
+  AddTasksAndOffer(storage, AddHubMenus(storage, world, hud.Place("SettingsButton")));
 
   AddOverlays(storage);
 }

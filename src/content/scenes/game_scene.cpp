@@ -8,6 +8,7 @@
 #include "content/screens/hud/player_panel.h"
 #include "content/screens/hud/scoreboard.h"
 #include "content/screens/inventory_screen.h"
+#include "content/screens/liveops/liveops_screens.h"
 #include "content/screens/overlays.h"
 #include "content/screens/results_screen.h"
 #include "content/screens/room_time.h"
@@ -111,6 +112,7 @@ void AddOverlays(Storage& storage, const World& world) {
   const ResultsParts results = AddResults(world, storage.ScreenFadeView->Object().Root());
   storage.BattleResultsView = results.Window;
   storage.BattleResultsPersonView = results.Backdrop;
+  AddMatchLiveOps(storage, *results.Window.BattleResultsTable);
 }
 
 void Build(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "core/infrastructures/base_bindings.h"
 
+#include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/menu_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/infrastructures/weapon_bindings.h"
@@ -62,6 +63,7 @@ void BindBaseServices(Container& container) {
   container.Bind<services::IAutoConnector, services::AutoConnector>();
   BindPlayer(container);
   BindWindows(container);
+  BindMenuLiveOps(container);
 }
 
 }  // namespace ringfall::core

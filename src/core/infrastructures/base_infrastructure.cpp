@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/infrastructures/base_bindings.h"
 #include "core/infrastructures/base_storage.h"
+#include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/menu_bindings.h"
 #include "core/profile/shared_data.h"
 #include "core/screen_fade/screen_fade.h"
@@ -96,6 +97,7 @@ void BaseInfrastructure::InitializeWindows(const Player& player, const Storage& 
   const auto skinPreview = Get<shop::IBaseAvatarController>();
   skinPreview->Initialize(player);
   StartMenus(_container, storage, skinPreview);
+  StartMenuLiveOps(_container);
   Get<IDialoguesCamera>()->Initialize({{EDialogType::Rank, storage.RankCameraParent},
                                        {EDialogType::ShopSkins, storage.ShopSkinsCameraParent}});
 }
@@ -136,6 +138,7 @@ void BaseInfrastructure::Dispose() {
   DisposeAll<IWeaponSeeker, IInventoryWindow, IWeaponSelectorBuilder>();
   DisposeAll<IDialoguesController, IDialoguesCamera>();
   DisposeMenus(_container);
+  DisposeMenuLiveOps(_container);
   DisposeAll<services::ITranslator>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/infrastructures/liveops_views.h"
 #include "core/infrastructures/menu_views.h"
 #include "kestrel/scene/component.h"
 
@@ -25,7 +26,7 @@ class MessageBoxControllerView;
 class ScreenFadeView;
 
 // The views and places of the `Base` scene.
-struct BaseSoloBehaviorStorage final : Component, MenuViews {
+struct BaseSoloBehaviorStorage final : Component, MenuLiveOpsViews, MenuViews {
   // The player.
   Handle<game::HudControllerView> HudControllerView;
   Handle<game::InputControllerView> InputControllerView;

@@ -1,6 +1,7 @@
 #include "core/infrastructures/base_bindings.h"
 
 #include "core/infrastructures/base_storage.h"
+#include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/menu_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/message_box/message_box_view.h"
@@ -58,6 +59,7 @@ void ConnectBaseViews(Container& container, const Storage& storage) {
   ConnectPlayer(container, storage);
   ConnectWeapons(container, storage);
   ConnectWindows(container, storage);
+  ConnectMenuLiveOps(container, storage);
   ConnectOverlays(container, storage);
 }
 

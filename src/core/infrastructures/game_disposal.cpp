@@ -36,6 +36,8 @@
 #include "kestrel/support/log.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/daily_tasks/tasks_saver.h"
+#include "liveops/offerwall/offer_button.h"
+#include "liveops/offerwall/offer_providers.h"
 #include "services/network/events/event_system.h"
 #include "services/network/objects/object_event_provider.h"
 #include "services/network/properties/network_properties.h"
@@ -77,7 +79,8 @@ void GameInfrastructure::DisposeRules() {
   DisposeBound<IDropItemSyncManager, IDropItemMediator, IBarrelsStorage, IBarrelsSyncManager>();
   DisposeBound<IGameRoundController, IGameRoundLandingAreaController, IDeathAreaController>();
   DisposeBound<IBattleResultsController, IBattleResultsBuilder, IPlayerKillsAndDeathsSaver>();
-  DisposeBound<liveops::DailyTasksSaver>();
+  DisposeBound<liveops::DailyTasksSaver, liveops::IOfferwallInfoController,
+               liveops::IOfferwallExternalDataProvider>();
 }
 
 void GameInfrastructure::DisposeInterface() {

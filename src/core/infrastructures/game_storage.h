@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/infrastructures/liveops_views.h"
 #include "core/infrastructures/menu_views.h"
 #include "kestrel/scene/component.h"
 
@@ -39,7 +40,7 @@ class MessageBoxControllerView;
 class ScreenFadeView;
 
 // The views and places of a match's scene: `Game` or `Polygon`.
-struct GameSoloBehaviorStorage final : Component, SettingsViews {
+struct GameSoloBehaviorStorage final : Component, MatchLiveOpsViews, SettingsViews {
   // Controls.
   Handle<game::InputControllerView> InputControllerView;
   Handle<game::HudControllerView> HudControllerView;

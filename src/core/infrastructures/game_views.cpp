@@ -1,6 +1,7 @@
 #include "core/infrastructures/game_bindings.h"
 #include "core/infrastructures/game_storage.h"
 #include "core/infrastructures/hud_bindings.h"
+#include "core/infrastructures/liveops_bindings.h"
 #include "core/infrastructures/menu_bindings.h"
 #include "core/infrastructures/play_bindings.h"
 #include "core/message_box/message_box_view.h"
@@ -75,6 +76,7 @@ void ConnectGameViews(Container& container, const Storage& storage) {
   ConnectPlaces(container, storage);
   ConnectLoot(container, storage);
   ConnectEndings(container, storage);
+  ConnectMatchLiveOps(container, storage);
   ConnectMatchSettings(container, storage);
   ConnectOverlays(container, storage);
 }

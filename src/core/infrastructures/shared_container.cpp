@@ -13,6 +13,7 @@
 #include "liveops/ab_tests/landing_area_time.h"
 #include "liveops/analytics/analytics_facade.h"
 #include "liveops/counters/app_runtime.h"
+#include "liveops/offerwall/offerwall.h"
 #include "services/network/rooms/matchmaking_rules.h"
 #include "services/plugins/store/player_prefs_secure.h"
 #include "shop/skins/shop_skins_data_provider.h"
@@ -44,6 +45,7 @@ void SharedContainer::BindServices(std::shared_ptr<IKestrelAPI> api) {
   _container.Bind<ISharedRestartGameDataController, SharedRestartGameDataController>();
 
   _container.Bind<IAppRuntime, AppRuntimeController>();
+  _container.Bind<OfferwallRunState>();
   _container.Bind<IAnalyticsEvents, AnalyticsEvents>();
   _container.Bind<IABTestsGroupsStorage, ABTestsGroupsStorage>();
   _container.Bind<IABTestsInternalDataProvider, ABTestsInternalDataProvider>();
@@ -79,8 +81,9 @@ void SharedContainer::Inject(kestrel::Container& container) {
                      IPlayerPrefsSecure, IMatchmakingRules>(_container);
   container.CopyFrom<IShopSkinsDataProvider, ISkinsDataProvider, IShopSkinsStorage>(_container);
   container
-      .CopyFrom<IAppRuntime, IAnalyticsEvents, IABTestsGroupsStorage, IABTestsInternalDataProvider,
-                IABTestsExternalDataProvider, IABTestLandingAreaTime>(_container);
+      .CopyFrom<IAppRuntime, OfferwallRunState, IAnalyticsEvents, IABTestsGroupsStorage,
+                IABTestsInternalDataProvider, IABTestsExternalDataProvider, IABTestLandingAreaTime>(
+          _container);
   _networkBootstrapper.Inject(container);
   _pluginsBootstrapper.Inject(container);
 }

@@ -42,7 +42,7 @@ void DailyTasksWindowController::Initialize() {
     }
     const auto slot = _storage->GetDailyTaskProgressDataByRank(rank);
     if (slot && _catalogue->GetDailyTaskById(slot->TaskId).Enabled) {
-      AddRow(rank, SpawnView());
+      AddRow(rank, SpawnView(rank));
     }
   }
   _translator->OnLanguageChange.Add(this, &DailyTasksWindowController::UpdateDailyTaskViews);
@@ -120,8 +120,9 @@ void DailyTasksWindowController::ReplaceDailyTaskToNew(Row old) {
   }
 }
 
-DailyTaskView& DailyTasksWindowController::SpawnView() {
+DailyTaskView& DailyTasksWindowController::SpawnView(int rank) {
   const Handle<SceneObject> object = _pool->Spawn(DailyTaskViewName, {}, nullptr);
+  object->SetName(fmt::format("{}{}", DailyTaskViewName, rank));
   _binder->InvokeEvent(LogicUnit::AttachObject, object);
   return object->Require<DailyTaskView>();
 }

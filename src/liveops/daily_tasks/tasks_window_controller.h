@@ -41,11 +41,10 @@ class DailyTasksWindowController final : public IDailyTasksWindowController, pub
   static constexpr std::chrono::hours DailyDelayTimeSpan{24};
   static constexpr const char* DailyTaskViewName = "DailyTask";
 
-  using Inject =
-      Needs<IDailyTasksDataProvider, IDailyTasksProgressStorage, IDailyTaskAwardBehavior,
-            IDailyTaskSkipMessage, core::IPoolWrapper, lobby::IIconsDataProvider, core::IWallet,
-            core::IKestrelTimeProvider, IAnalyticsEvents, services::ITranslator, services::IAds,
-            core::IAudioController>;
+  using Inject = Needs<IDailyTasksDataProvider, IDailyTasksProgressStorage, IDailyTaskAwardBehavior,
+                       IDailyTaskSkipMessage, core::IPoolWrapper, lobby::IIconsDataProvider,
+                       core::IWallet, core::IKestrelTimeProvider, IAnalyticsEvents,
+                       services::ITranslator, services::IAds, core::IAudioController>;
   DailyTasksWindowController(
       std::shared_ptr<IDailyTasksDataProvider> catalogue,
       std::shared_ptr<IDailyTasksProgressStorage> storage,
@@ -73,7 +72,7 @@ class DailyTasksWindowController final : public IDailyTasksWindowController, pub
   void ReplaceDailyTaskToNew(Row old);
 
   // Showing them.
-  DailyTaskView& SpawnView();
+  DailyTaskView& SpawnView(int rank);
   void UpdateDailyTaskViews();
   void UpdateDailyTaskView(const Row& row);
   void UpdateSkipTimer(const Row& row);

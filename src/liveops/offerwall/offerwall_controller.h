@@ -26,11 +26,11 @@ class OfferPicker;
 
 class OfferwallController final : public IOfferwallController, public Listener {
  public:
-  using Inject = Needs<core::IWallet, core::IAudioController, IPlayerSettingsDataProvider,
-                       IOfferwallExternalDataProvider, IOfferwallInternalDataProvider,
-                       IOfferwallStorage, OfferPicker, IOfferwallWindowController,
-                       IOfferwallInfoController, IAppRuntime, IAnalyticsEvents,
-                       services::IExternalDataProvider, OfferwallRunState>;
+  using Inject =
+      Needs<core::IWallet, core::IAudioController, IPlayerSettingsDataProvider,
+            IOfferwallExternalDataProvider, IOfferwallInternalDataProvider, IOfferwallStorage,
+            OfferPicker, IOfferwallWindowController, IOfferwallInfoController, IAppRuntime,
+            IAnalyticsEvents, services::IExternalDataProvider, OfferwallRunState>;
   OfferwallController(std::shared_ptr<core::IWallet> wallet,
                       std::shared_ptr<core::IAudioController> audio,
                       std::shared_ptr<IPlayerSettingsDataProvider> playerSettings,

@@ -5,7 +5,7 @@
 
 namespace ringfall::game {
 
-// Counts the win or the loss when the results open.
+// When the results open, counts the win or the loss and shows the daily tasks' progress.
 class IBattleResultsBuilder : public virtual IDisposable {
  public:
   virtual void Build() = 0;
@@ -21,6 +21,7 @@ class BattleResultsBuilder final : public IBattleResultsBuilder, public Listener
 
  private:
   void OnBattleResultsOpen(bool isWinner);
+  void OnOfferwallState(bool hasOffer);
 
   Handle<Container> _container;
 };

@@ -8,6 +8,7 @@
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/analytics/battle_finish.h"
 #include "liveops/counters/game_statistic_storage.h"
+#include "liveops/daily_tasks/progress_storage.h"
 #include "services/network/properties/network_properties.h"
 #include "services/network/rooms/room_keys.h"
 #include "services/plugins/localization/translator.h"
@@ -25,6 +26,7 @@ int Doubled(int reward) {
 }  // namespace
 
 BattleResultsController::BattleResultsController(
+    std::shared_ptr<liveops::IDailyTasksProgressStorage> dailyTasks,
     std::shared_ptr<IGameRoundController> round,
     std::shared_ptr<core::ISharedRestartGameDataController> restart,
     std::shared_ptr<services::ITranslator> translator,
@@ -33,7 +35,8 @@ BattleResultsController::BattleResultsController(
     std::shared_ptr<liveops::IAnalyticsEvents> analytics, std::shared_ptr<services::IAds> ads,
     std::shared_ptr<services::IShowVideo> video,
     std::shared_ptr<liveops::IGameStatisticStorage> gameStatistics)
-    : _round(std::move(round)),
+    : _dailyTasks(std::move(dailyTasks)),
+      _round(std::move(round)),
       _restart(std::move(restart)),
       _translator(std::move(translator)),
       _room(std::move(room)),
@@ -73,6 +76,7 @@ void BattleResultsController::Show() {
                        std::to_string(_player->StatisticContainer()->Kills()));
   _binder->InvokeEvent(LogicUnit::SetRewardText, std::to_string(_reward));
   SetDoubleRewardButtonState(_ads->IsReadyRewarded() && _reward > 0);
+  AddProgressToDailyTask();
   _binder->InvokeEvent(LogicUnit::Show, Headline());
   _round->GameOver();
   SendAnalyticsReward(_reward);
@@ -83,6 +87,17 @@ void BattleResultsController::Show() {
 BattleResultsData BattleResultsController::Headline() const {
   return {IsWinner(), _translator->Get(IsWinner() ? "BATTLE_RESULT_WIN" : "BATTLE_RESULT_LOSE"),
           fmt::format("{}#{}", IsWinner() ? _translator->Get("TOP") + " " : "", _rank)};
+}
+
+void BattleResultsController::AddProgressToDailyTask() {
+  using enum liveops::EDailyTasksType;
+  if (_round->CurrentGameMode() == EGameMode::Deathmatch) {
+    _dailyTasks->AddProgress(PlayDeatmatch, 1);
+    _dailyTasks->AddProgress(HitTheTopInDeatmatch, _rank);
+  } else if (_round->CurrentGameMode() == EGameMode::Survival) {
+    _dailyTasks->AddProgress(PlayBattleRoyale, 1);
+    _dailyTasks->AddProgress(HitTheTopInBattleRoyale, _rank);
+  }
 }
 
 void BattleResultsController::SetDoubleRewardButtonState(bool state) {

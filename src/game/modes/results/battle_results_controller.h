@@ -11,6 +11,7 @@ class SharedData;
 }  // namespace ringfall::core
 namespace ringfall::liveops {
 class IAnalyticsEvents;
+class IDailyTasksProgressStorage;
 class IGameStatisticStorage;
 }  // namespace ringfall::liveops
 namespace ringfall::services {
@@ -27,11 +28,13 @@ class BattleResultsController final : public IBattleResultsController, public Li
  public:
   static constexpr int RewardBonusCoefficient = 2;
 
-  using Inject = Needs<IGameRoundController, core::ISharedRestartGameDataController,
-                       services::ITranslator, services::INetworkProperties, core::SharedData,
-                       core::IWallet, liveops::IAnalyticsEvents, services::IAds,
-                       services::IShowVideo, liveops::IGameStatisticStorage>;
-  BattleResultsController(std::shared_ptr<IGameRoundController> round,
+  using Inject = Needs<liveops::IDailyTasksProgressStorage, IGameRoundController,
+                       core::ISharedRestartGameDataController, services::ITranslator,
+                       services::INetworkProperties, core::SharedData, core::IWallet,
+                       liveops::IAnalyticsEvents, services::IAds, services::IShowVideo,
+                       liveops::IGameStatisticStorage>;
+  BattleResultsController(std::shared_ptr<liveops::IDailyTasksProgressStorage> dailyTasks,
+                          std::shared_ptr<IGameRoundController> round,
                           std::shared_ptr<core::ISharedRestartGameDataController> restart,
                           std::shared_ptr<services::ITranslator> translator,
                           std::shared_ptr<services::INetworkProperties> room,
@@ -58,6 +61,7 @@ class BattleResultsController final : public IBattleResultsController, public Li
  private:
   bool IsWinner() const { return _rank == 1; }
   BattleResultsData Headline() const;
+  void AddProgressToDailyTask();
   void OnPress(LogicUnit unit, void (BattleResultsController::*handle)());
   void DoubleRewardButtonPress();
   void OnVideoClosed(bool clickDownload);
@@ -68,6 +72,7 @@ class BattleResultsController final : public IBattleResultsController, public Li
   void CloseWindow();
   void SendAnalyticsReward(int reward);
 
+  std::shared_ptr<liveops::IDailyTasksProgressStorage> _dailyTasks;
   std::shared_ptr<IGameRoundController> _round;
   std::shared_ptr<core::ISharedRestartGameDataController> _restart;
   std::shared_ptr<services::ITranslator> _translator;
