@@ -46,7 +46,11 @@ class WorldTest : public EngineTest {
   static void ExpectWay(const SceneObject& from, const SceneObject& to) {
     const auto way = Navigation::Surface()->FindPath(from.Position(), to.Position());
     ASSERT_FALSE(way.empty()) << from.Path();
-    EXPECT_LT(glm::distance(way.back(), to.Position()), 0.7f) << to.Path();
+    // Ways lead round barrels.
+    const bool isBarrel = to.Parent()->Name() == "BarrelPoints";
+    const float gap = glm::distance(way.back(), to.Position());
+    EXPECT_LT(gap, isBarrel ? 1.4f : 0.7f) << to.Path();
+    EXPECT_TRUE(!isBarrel || gap > 0.42f) << to.Path();
   }
 
   void ExpectSet(std::string_view path, std::size_t leastCount, const SceneObject& reachableFrom) {

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "assetgen/generators.h"
+#include "assetgen/kit/shapes.h"
 #include "assetgen/worlds/land/pictures.h"
 #include "kestrel/navigation/nav_bake.h"
 
@@ -115,6 +116,16 @@ void AddCollision(Node& collision, const World& world) {
   collision.Add("Boundary").Draw(boundary).Extras["collisionOnly"] = true;
 }
 
+// Bots know only the baked mesh, so it leaves room wherever a barrel may stand.
+void AddBarrelPosts(const Node& barrelPoints, std::vector<vec3>& positions) {
+  const Mesh post = Cylinder(0.2f, 1.2f, 4, Color{});
+  for (const Node& point : barrelPoints.Children) {
+    for (const Vertex& corner : post.Corners) {
+      positions.push_back(corner.Position + point.Position);
+    }
+  }
+}
+
 // Only what can be walked to from a spawn is kept.
 std::string BakeNavigation(const World& world) {
   std::vector<vec3> positions;
@@ -124,9 +135,12 @@ std::string BakeNavigation(const World& world) {
       positions.push_back(corner.Position + site.Center);
     }
   }
+  Node points = world.Points;
+  if (world.HostsMatches) {
+    AddBarrelPosts(points.Find("BarrelPoints"), positions);
+  }
   std::vector<std::uint32_t> indices(positions.size());
   std::iota(indices.begin(), indices.end(), 0);
-  Node points = world.Points;
   const auto firstOf = [&](const char* set) { return points.Find(set).Children.front().Position; };
   std::vector<vec3> seeds{firstOf("PlayerPoints")};
   if (world.HostsMatches) {
