@@ -118,7 +118,7 @@ void AddCollision(Node& collision, const World& world) {
 
 // Bots know only the baked mesh, so it leaves room wherever a barrel may stand.
 void AddBarrelPosts(const Node& barrelPoints, std::vector<vec3>& positions) {
-  const Mesh post = Cylinder(0.2f, 1.2f, 4, Color{});
+  const Mesh post = Cylinder(0.3f, 1.2f, 6, Color{});
   for (const Node& point : barrelPoints.Children) {
     for (const Vertex& corner : post.Corners) {
       positions.push_back(corner.Position + point.Position);
