@@ -133,7 +133,8 @@ TEST_F(RoomOfThree, AllSeeTheSameBotsRunShootAndDie) {
     for (const auto& bot : BotsOf(*_ann)) {
       const auto copy = CharacterOf(*_cat, bot->Id());
       const float turn = DeltaAngle(bot->Model()->Rotation().y, copy->Model()->Rotation().y);
-      strays += Distance(bot->Position(), copy->Position()) > 1.5f || (aiming.contains(bot->Id()) && std::abs(turn) > 45);
+      strays += Distance(bot->Position(), copy->Position()) > 1.5f ||
+                (aiming.contains(bot->Id()) && std::abs(turn) > 45);
       ++samples;
     }
   }
