@@ -28,6 +28,7 @@
 #include "game/loot/take_window/take_backpack_window_view.h"
 #include "game/modes/death_area/death_area_view.h"
 #include "game/modes/exit/game_scene_logic_view.h"
+#include "game/modes/spawn_points/polygon_points_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
 #include "kestrel/scene/scenes.h"
 
@@ -53,6 +54,21 @@ void AddPlaces(Storage& storage, const World& world) {
       views.Add<SpawnPointProviderBarrelsView>(world.Point("BarrelPoints"));
   storage.MapPointNorthEast = world.Point("MapPointNorthEast");
   storage.MapPointSouthWest = world.Point("MapPointSouthWest");
+}
+
+void AddTrainingPlaces(Storage& storage, const World& world) {
+  auto& view = storage.Object().Add<SpawnPointProviderPolygonView>();
+  view.SpawnPointForPlayer = world.Point("PlayerPoint");
+  view.SpawnPointsDropItemsParent = world.Point("DropItemPoints");
+  view.SpawnPointsAreaParent = world.Point("AreaPoints");
+  view.SpawnPointsStandParent = world.Point("StandPoints");
+  for (const SceneObject* group : world.Point("Ways").Children()) {
+    auto& pairs = view.SpawnPointsGroupsForWay.emplace_back().SpawnPointsPairs;
+    for (const SceneObject* way : group->Children()) {
+      pairs.push_back({way->Child("Start"), way->Child("Finish")});
+    }
+  }
+  storage.SpawnPointProviderPolygonView = view;
 }
 
 void AddControls(Storage& storage, const Hud& hud) {
@@ -120,6 +136,9 @@ void Build(const std::string& name) {
   SceneObject::Create("MainCamera").Add<Camera>();
   const World world = AddWorld(name);
   AddPlaces(storage, world);
+  if (name == "Polygon") {
+    AddTrainingPlaces(storage, world);
+  }
   AddWeaponPools();
   AddParachutePool();
 

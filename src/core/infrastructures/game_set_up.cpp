@@ -53,6 +53,7 @@
 #include "game/modes/round/alive_counter.h"
 #include "game/modes/round/game_round.h"
 #include "game/modes/round/landing_area_round.h"
+#include "game/modes/spawn_points/polygon_points_view.h"
 #include "game/modes/spawn_points/spawn_point_providers_container.h"
 #include "game/modes/states/game_mode_state_builder.h"
 #include "kestrel/scene/scenes.h"
@@ -151,6 +152,7 @@ void GameInfrastructure::StartServices(const Player& player) {
 void GameInfrastructure::StartMode(const Player& player, const Storage& storage) {
   GameModeViews views;
   views.PlayerInfoView = storage.PlayerInfoView;
+  views.PointProviderPolygonView = storage.SpawnPointProviderPolygonView;
   views.DeathAreaView = storage.DeathAreaView;
   views.AidKitsView = storage.AidKitsView;
   _currentGameModeState = Get<IGameModeStateBuilder>()->BuildGameModeState(

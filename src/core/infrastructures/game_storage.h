@@ -29,6 +29,7 @@ class SpawnPointProviderBarrelsView;
 class SpawnPointProviderDropItemView;
 class SpawnPointProviderLandingAreaView;
 class SpawnPointProviderPlayerView;
+class SpawnPointProviderPolygonView;
 class SpawnPointProviderWalkingCameraView;
 class TabMenuControllerView;
 class TakeBackpackWindowView;
@@ -77,6 +78,9 @@ struct GameSoloBehaviorStorage final : Component, MatchLiveOpsViews, SettingsVie
   // Only Survival connects these.
   Handle<game::DeathAreaView> DeathAreaView;
   Handle<game::AidKitsView> AidKitsView;
+
+  // Only the training ground has this one.
+  Handle<game::SpawnPointProviderPolygonView> SpawnPointProviderPolygonView;
 
   // The end of the match.
   Handle<game::GameSceneLogicView> GameSceneLogicView;

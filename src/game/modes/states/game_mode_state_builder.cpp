@@ -1,6 +1,7 @@
 #include "game/modes/states/game_mode_state_builder.h"
 
 #include "game/modes/deathmatch/deathmatch_state.h"
+#include "game/modes/polygon/polygon_state.h"
 #include "game/modes/survival/survival_state.h"
 #include "kestrel/support/error.h"
 
@@ -20,6 +21,8 @@ std::shared_ptr<IGameModeState> GameModeStateBuilder::Create(EGameMode gameMode,
       return std::make_shared<GameModeStateDeathmatch>(_container, views.PlayerInfoView);
     case EGameMode::Survival:
       return std::make_shared<GameModeStateSurvival>(_container, views);
+    case EGameMode::Polygon:
+      return std::make_shared<GameModeStatePolygon>(_container, views);
     default:
       throw Error("Error. Not implemented for EGameMode: {}", gameMode);
   }
