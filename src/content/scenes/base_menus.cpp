@@ -57,7 +57,7 @@ void AddRankCharacter(const SceneObject& point) {
 
 }  // namespace
 
-Widget AddHubMenus(Storage& storage, const World& world, Widget settingsPlace) {
+Widget AddHubMenus(Storage& storage, const World& world, const Hud& hud) {
   const Widget screen = AddScreen("HubScreen", ECanvasOrder::Panels);
   AddTopBar(storage, screen);
   const Widget window = AddArea(screen, "MainWindow");
@@ -66,11 +66,11 @@ Widget AddHubMenus(Storage& storage, const World& world, Widget settingsPlace) {
   const Widget menu = AddArea(window, "MainMenu");
   storage.MainMenuView = MakeMainMenu(menu, AddConnectionLamp(menu));
 
-  AddMenuSettings(storage, AddSettingsButton(settingsPlace));
+  AddMenuSettings(storage, AddSettingsButton(hud.Place("SettingsButton")));
   storage.ShopSkinsView =
       AddSkinsShopBoard(world.Point("ShopPanel"), world.Point("ShopSkinsCameraParent"));
   storage.ItemAwardWindowView = AddItemAwardWindow();
-  storage.DialoguesView = AddDialogueScreen();
+  storage.DialoguesView = AddDialogueScreen(hud.Root);
   AddRankCharacter(world.Point("RankCharacter"));
   return window;
 }

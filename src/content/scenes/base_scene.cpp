@@ -72,7 +72,7 @@ void Build() {
   AddWeaponStands(storage, world);
   const Hud hud = AddHud();
   AddControls(storage, hud);
-  AddTasksAndOffer(storage, AddHubMenus(storage, world, hud.Place("SettingsButton")));
+  AddTasksAndOffer(storage, AddHubMenus(storage, world, hud));
 
   AddOverlays(storage);
 }

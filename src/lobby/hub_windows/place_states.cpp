@@ -1,9 +1,13 @@
 #include "lobby/hub_windows/place_states.h"
 
+#include "game/characters/avatar/avatar_transform_points.h"
 #include "game/characters/player/player.h"
 #include "game/characters/weapons/weapons_container.h"
 #include "game/inventory/aiming/aim_behavior.h"
 #include "game/inventory/weapons/weapon.h"
+#include "kestrel/render/camera.h"
+#include "kestrel/scene/scene_object.h"
+#include "kestrel/scene/time.h"
 
 namespace ringfall::lobby {
 
@@ -12,16 +16,21 @@ using namespace game;
 PlaceState::PlaceState(Container& container, Handle<IPlayer> localPlayer)
     : _hud(container.Resolve<IHudController>()),
       _dialoguesCamera(container.Resolve<IDialoguesCamera>()),
+      _localPlayer(std::move(localPlayer)),
       _input(container.Resolve<IInputController>()),
       _cameraSwitcher(container.Resolve<ICameraControllerSwitcher>()),
-      _mainWindow(container.Resolve<IBaseWindowsController>()),
-      _localPlayer(std::move(localPlayer)) {}
+      _mainWindow(container.Resolve<IBaseWindowsController>()) {}
 
 void PlaceState::Arrive(EDialogType viewpoint) {
   SetMenuMode(*_input, true);
   StopAiming();
   _mainWindow->Close();
   _currentCameraControllerType = _cameraSwitcher->CurrentType();
+  _cameraRotation = Camera::Main().Object().LocalRotation();
+  if (_currentCameraControllerType == ECameraControllerType::FirstPerson) {
+    // Or the viewpoint would see a pair of hands and no body.
+    _cameraSwitcher->SetCameraController(ECameraControllerType::ThirdPerson);
+  }
   _cameraSwitcher->SetCameraController(ECameraControllerType::Dialogues);
   _dialoguesCamera->SetCamera(viewpoint);
 }
@@ -29,6 +38,7 @@ void PlaceState::Arrive(EDialogType viewpoint) {
 void PlaceState::Depart() {
   SetMenuMode(*_input, false);
   _dialoguesCamera->Break();
+  Camera::Main().Object().SetLocalRotation(_cameraRotation);
   _cameraSwitcher->SetCameraController(_currentCameraControllerType);
   _mainWindow->Show();
 }
@@ -42,14 +52,19 @@ void PlaceState::StopAiming() const {
 
 ShopSkinsState::ShopSkinsState(Container& container, Handle<IPlayer> localPlayer)
     : PlaceState(container, std::move(localPlayer)),
-      _shop(container.Resolve<shop::IShopSkinsController>()) {}
+      _shop(container.Resolve<shop::IShopSkinsController>()),
+      _api(container.Resolve<core::IKestrelAPI>()) {}
 
 void ShopSkinsState::OnEnter(EBaseWindowType /*pastState*/) {
   Arrive(EDialogType::ShopSkins);
   _hud->DeactivateHudRoot();
+  _arrivalRotation = Figure().Rotation();
+  _turning = _api->StartCoroutineDelegate(FaceCamera());
 }
 
 void ShopSkinsState::OnExit(EBaseWindowType /*nextState*/) {
+  _turning.Stop();
+  Figure().SetRotation(_arrivalRotation);
   _hud->ActivateHudRoot();
   Depart();
 }
@@ -63,6 +78,25 @@ void ShopSkinsState::Follow(shop::EShopSkinsWindowResult result) {
   if (result == shop::EShopSkinsWindowResult::OnClose) {
     Switch(EBaseWindowType::MainMenu);
   }
+}
+
+// The camera hangs under the figure, and must not swing with it.
+Routine ShopSkinsState::FaceCamera() {
+  constexpr float kDegreesPerSecond = 280;
+  while (true) {
+    SceneObject& eye = Camera::Main().Object();
+    const Vec3 position = eye.Position();
+    const Quat rotation = eye.Rotation();
+    const Quat facing = LookRotation(Flat(position - Figure().Position()));
+    Figure().SetRotation(
+        RotateTowards(Figure().Rotation(), facing, kDegreesPerSecond * Time::Delta()));
+    eye.SetPose(position, rotation);
+    co_await NextFrame();
+  }
+}
+
+SceneObject& ShopSkinsState::Figure() const {
+  return _localPlayer->AvatarTransformPoints()->Object();
 }
 
 DialoguesState::DialoguesState(Container& container, Handle<IPlayer> localPlayer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lifecycle/kestrel_api.h"
 #include "game/hud/cameras/camera_switcher.h"
 #include "game/hud/switchboard/hud_controller.h"
 #include "lobby/dialogue_camera/dialogues_camera.h"
@@ -21,6 +22,7 @@ class PlaceState : public HubState {
 
   const std::shared_ptr<game::IHudController> _hud;
   const std::shared_ptr<IDialoguesCamera> _dialoguesCamera;
+  const Handle<game::IPlayer> _localPlayer;
 
  private:
   void StopAiming() const;
@@ -28,11 +30,13 @@ class PlaceState : public HubState {
   std::shared_ptr<game::IInputController> _input;
   std::shared_ptr<game::ICameraControllerSwitcher> _cameraSwitcher;
   std::shared_ptr<IBaseWindowsController> _mainWindow;
-  Handle<game::IPlayer> _localPlayer;
   game::ECameraControllerType _currentCameraControllerType = game::ECameraControllerType::None;
+  // Relative to the player. A rig takes its pitch from the camera that it is handed.
+  Quat _cameraRotation;
 };
 
-// The shop's panel stands in the world and is always shown: this state only brings the camera.
+// The shop's panel stands in the world and is always shown: this state only brings the camera,
+// and turns the player to it, so that a skin is seen from the front.
 class ShopSkinsState final : public PlaceState {
  public:
   ShopSkinsState(Container& container, Handle<game::IPlayer> localPlayer);
@@ -43,8 +47,13 @@ class ShopSkinsState final : public PlaceState {
  private:
   void ListenToWindow() override;
   void Follow(shop::EShopSkinsWindowResult result);
+  Routine FaceCamera();
+  SceneObject& Figure() const;
 
   std::shared_ptr<shop::IShopSkinsController> _shop;
+  std::shared_ptr<core::IKestrelAPI> _api;
+  RoutineHandle _turning;
+  Quat _arrivalRotation;
 };
 
 class DialoguesState final : public PlaceState {

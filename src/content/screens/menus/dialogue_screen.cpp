@@ -20,6 +20,16 @@ class ShownWithText final : public UiComponent {
   Handle<Text> _text;
 };
 
+class MakesWayFor final : public UiComponent {
+ public:
+  explicit MakesWayFor(Handle<CanvasGroup> other) : _other(std::move(other)) {}
+
+  void Restyle(PaintStyle& style) const override { style.Alpha *= 1 - _other->Alpha(); }
+
+ private:
+  Handle<CanvasGroup> _other;
+};
+
 lobby::DialoguesChoiceView& AddAnswer(Widget column, int index) {
   const std::string number = std::to_string(index + 1);
   const Widget button = AddButton(column, "Answer" + number, Words(), EButtonStyle::Secondary);
@@ -60,21 +70,22 @@ Widget AddSpeaker(Widget speech) {
 
 }  // namespace
 
-lobby::DialoguesView& AddDialogueScreen() {
+lobby::DialoguesView& AddDialogueScreen(Widget hud) {
   const Widget screen = AddScreen("DialogueScreen", ECanvasOrder::Windows);
-  const Widget root = AddArea(screen, "Dialogue");
+  const Widget root = AddArea(screen, "Dialogue").Blocking();
   const Widget band = AddPanel(root, "Band")
                           .Colored(WithAlpha(theme::kPanel, 1))
                           .Rounded(0)
                           .At(kBottom)
                           .Height(kBandHeight);
   AddBox(band, "Edge", theme::kAccent).At(kTop).Height(3);
-  const Widget row = AddRow(band, "Talk", 40).Width(1180).Margin({0, 18, 0, 12});
+  const Widget row = AddRow(band, "Talk", 40).Width(1180).Margin({0, 17, 0, 15});
   const Widget speech = AddArea(AddArea(row, "SpeechPlace"), "Speech");
   const Widget answers = AddColumn(row, "Answers", 8).Width(470);
 
   auto& view = screen.Add<lobby::DialoguesView>();
   view.Group = root.Hidden();
+  hud.Add<MakesWayFor>(root);
   view.DialoguesWindows = speech;
   view.TextTitle = AddSpeaker(speech);
   for (int i = 0; i < std::ssize(kAnswerKeys); ++i) {

@@ -6,7 +6,7 @@
 namespace ringfall::content {
 namespace {
 
-const Color kPlate = WithAlpha(theme::kGlass, 0.7f);
+const Color kPlate = WithAlpha(theme::kGlass, 0.84f);
 
 Widget AddCounter(Widget row, const std::string& currency) {
   const Widget pill = AddBox(row, currency, kPlate).Rounded();

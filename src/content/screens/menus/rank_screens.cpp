@@ -69,7 +69,8 @@ Widget AddRating(Widget column, float size) {
 }  // namespace
 
 RankWindowView& AddRankPanel(Widget place) {
-  const Widget strip = AddGlass(place, "Leagues").Colored(WithAlpha(theme::kGlass, 0.7f)).Row(4, 5);
+  const Widget strip =
+      AddGlass(place, "Leagues").Colored(WithAlpha(theme::kGlass, 0.84f)).Row(4, 5);
   auto& view = place.Add<RankWindowView>();
   view.Group = place;
   view.DangerValueText = AddRating(AddArea(strip, "Rating").Width(84), 28);

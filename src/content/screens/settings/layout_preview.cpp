@@ -39,7 +39,7 @@ Widget AddLayoutPreview(Widget parent, game::EGameUiLayoutMode mode, float width
   const float scale = width / Canvas::kReferenceSize.x;
   const Color glass = WithAlpha(theme::kNight, 0.7f);
   const Widget screen =
-      AddPicture(parent, "Preview", "MapIcons/Game").Rounded(8).Colored(Rgb(0xA9B3C8));
+      AddPicture(parent, "Preview", "ViewFilterIcons/Clear").Rounded(8).Colored(Rgb(0xA9B3C8));
   for (const auto& [name, icon] : kButtons) {
     AddSymbol(AddMiniature(screen, layout, name, glass, scale), icon);
   }

@@ -36,10 +36,14 @@ Page<View> AddPage(Widget screen, std::string name, const std::string& key, Widg
 }
 
 Widget AddLayoutCard(Widget parent, game::EGameUiLayoutMode mode, const std::string& key) {
-  const Widget card = AddChoiceCard(parent, EnumName(mode)).Column(8, 16);
+  const Widget card = AddChoiceCard(parent, EnumName(mode)).Column(8, 16).Gravity(kCenter);
   AddLayoutPreview(card, mode, 364);
   AddHeading(card, "Name", Tr(key)).Height(56);
-  AddNote(card, "About", Tr(key + "_ABOUT")).FontSize(21).Wrapped().Aligned(ETextAlign::Top);
+  AddNote(card, "About", Tr(key + "_ABOUT"))
+      .FontSize(21)
+      .Height(56)
+      .Wrapped()
+      .Aligned(ETextAlign::Top);
   AddChosenMark(card, card);
   return card;
 }

@@ -77,13 +77,13 @@ void BuildDeathmatchGate(Island& island, Node& points) {
 }
 
 void BuildShop(Island& island, Node& points) {
-  constexpr vec3 kPanel(-2.9f, 1.75f, 0.3f);
+  constexpr vec3 kPanel(-2.9f, 1.75f, 0.9f);
   constexpr vec2 kPanelSize(3.4f, 2.7f);
   Venue shop(island, points, "ShopSkins", {-12, 0.8f}, 146);
-  shop.Zone(1.3f, kPurple);
+  shop.Zone(1.05f, kPurple);
   Prop kiosk;
   kiosk.Body(Slab({-1.6f, 0, -2.4f}, {7, 3.9f, 1.2f}, Hex(0xe4d4f4)))
-      .Body(Slab({kPanel.x, 0, -0.78f}, {kPanelSize.x + 0.3f, 3.25f, 2.1f}, kPurple))
+      .Body(Slab({kPanel.x, 0, -0.48f}, {kPanelSize.x + 0.3f, 3.25f, 2.7f}, kPurple))
       .Shape(Awning({7.4f, 2.6f}, kPurple).At({-1.6f, 4.3f, -1.8f}));
   kiosk.Glow = Panel(kPanel - vec3(0, 0, 0.015f), kPanelSize, Hex(0x232a3a));
   kiosk.Near.Add(Slab({0.4f, 0, -1.75f}, {2.2f, 2.9f, 0.1f}, kGold))
@@ -91,7 +91,7 @@ void BuildShop(Island& island, Node& points) {
   shop.Put(kiosk);
   shop.Signpost({-1.6f, 5, -1.9f}, {4.4f, 1.05f}, kPurple, ShirtEmblem());
   shop.Point(points, "ShopPanel", kPanel, 180).Scale = {kPanelSize, 1};
-  shop.Point(points, "ShopSkinsCameraParent", {-1.9f, kPanel.y, kPanel.z + 3.7f}, 180);
+  shop.Point(points, "ShopSkinsCameraParent", {-1.8f, kPanel.y, kPanel.z + 3.8f}, 180);
 }
 
 void BuildRankPost(Island& island, Node& points) {
@@ -103,7 +103,8 @@ void BuildRankPost(Island& island, Node& points) {
   post.Put(Flagpole(kGold), {-3.6f, 0, -3.6f});
   post.Put(Crate(1, kOlive.Shade(1.25f)), {3.3f, 0, -2.6f}, 20);
   post.Point(points, "RankCharacter", kOfficer, 12);
-  MarkView(points, "RankCameraParent", post.ToWorld({1.2f, 1.6f, 0.3f}),
+  // Inside the zone, at whose edge the player stops.
+  MarkView(points, "RankCameraParent", post.ToWorld({0.45f, 1.6f, 0}),
            post.ToWorld(kOfficer + vec3(0, 1.2f, 0)));
 }
 
