@@ -22,11 +22,12 @@ Widget AddPlace(Widget parent, std::string name, Vec2 size, Vec2 corner, Vec2 of
   return AddArea(parent, std::move(name)).Size(size.x, size.y).At(corner, offset);
 }
 
-void AddTopBar(Storage& storage, Widget screen) {
+void AddTopBar(Storage& storage, Widget screen, Widget window) {
   storage.LobbyPlayerInfoView =
       AddPlayerInfo(AddPlace(screen, "PlayerInfo", kPlayerInfoSize, kTopLeft, {86, -18}));
   storage.RankWindowView =
-      AddRankPanel(AddPlace(screen, "RankPanel", kRankPanelSize, kTop, {24, -18}));
+      AddRankPanel(AddPlace(screen, "RankPanel", kRankPanelSize, kTop, {24, -18}),
+                   AddPlace(window, "RankButtons", {kRankPanelSize.x, 52}, kTop, {24, -102}));
   storage.DrawBalanceView =
       AddBalance(AddPlace(screen, "Balance", kBalanceSize, kTopRight, {-20, -18}));
 }
@@ -59,8 +60,8 @@ void AddRankCharacter(const SceneObject& point) {
 
 Widget AddHubMenus(Storage& storage, const World& world, const Hud& hud) {
   const Widget screen = AddScreen("HubScreen", ECanvasOrder::Panels);
-  AddTopBar(storage, screen);
   const Widget window = AddArea(screen, "MainWindow");
+  AddTopBar(storage, screen, window);
   storage.BaseWindowsView = window.Add<lobby::BaseWindowsView>();
   storage.BaseWindowsView->Group = window;
   const Widget menu = AddArea(window, "MainMenu");

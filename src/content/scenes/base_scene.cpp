@@ -73,7 +73,6 @@ void Build() {
   const Hud hud = AddHud();
   AddControls(storage, hud);
   AddTasksAndOffer(storage, AddHubMenus(storage, world, hud));
-
   AddOverlays(storage);
 }
 

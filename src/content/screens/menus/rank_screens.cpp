@@ -68,7 +68,7 @@ Widget AddRating(Widget column, float size) {
 
 }  // namespace
 
-RankWindowView& AddRankPanel(Widget place) {
+RankWindowView& AddRankPanel(Widget place, Widget buttonsPlace) {
   const Widget strip =
       AddGlass(place, "Leagues").Colored(WithAlpha(theme::kGlass, 0.84f)).Row(4, 5);
   auto& view = place.Add<RankWindowView>();
@@ -77,10 +77,8 @@ RankWindowView& AddRankPanel(Widget place) {
   for (const ELeagueType league : ShownLeagues()) {
     view.LeagueElements.push_back(MakeLeagueRow(AddBadge(strip, league), league, 12));
   }
-  const Widget below =
-      AddRow(place, "Buttons", 8).Gravity(kCenter).Height(52).At(kBottom, {0, -60});
-  view.RewardButton = AddRewardButton(below).Size(260, 52);
-  AddDebugControls(view, below);
+  view.RewardButton = AddRewardButton(buttonsPlace.Row(8).Gravity(kCenter)).Size(260, 52);
+  AddDebugControls(view, buttonsPlace);
   return view;
 }
 

@@ -7,8 +7,9 @@ namespace ringfall::content {
 
 inline constexpr Vec2 kRankPanelSize{560, 76};
 
-// The leagues as a strip that fills its place and is always shown. The reward button hangs below.
-lobby::RankWindowView& AddRankPanel(Widget place);
+// The leagues as a strip that fills its place and is always shown. Its buttons make a row in
+// `buttonsPlace`.
+lobby::RankWindowView& AddRankPanel(Widget place, Widget buttonsPlace);
 // The leagues as a window of its own, which starts hidden.
 lobby::RankWindowView& AddRankWindow(Widget openButton);
 

@@ -98,7 +98,11 @@ void AvatarControllerLocalView::Update(float deltaTime) {
   _binder->InvokeEvent(Unit::SetPositionFromView, _rigidbody->Position());
   _binder->InvokeEvent(Unit::SetRotation, Object().EulerAngles());
   if (const Camera* camera = Camera::FindMain()) {
-    _binder->InvokeEvent(Unit::SetLookPoint, camera->ViewportToWorld(kLookViewportPoint));
+    // A figure that faces the camera, as in the shop, does not look over its shoulder.
+    const Vec3 ahead = Object().Position() + Object().Forward() * kLookViewportPoint.z;
+    const bool facesCamera = glm::dot(Object().Forward(), Flat(camera->Object().Forward())) < 0;
+    _binder->InvokeEvent(Unit::SetLookPoint,
+                         facesCamera ? ahead : camera->ViewportToWorld(kLookViewportPoint));
   }
   AvatarControllerView::Update(deltaTime);
 }
