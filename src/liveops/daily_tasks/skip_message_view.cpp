@@ -1,7 +1,7 @@
 #include "liveops/daily_tasks/skip_message_view.h"
 
 #include "kestrel/scene/scene_object.h"
-#include "liveops/daily_tasks/task_texts.h"
+#include "core/wallet/amount_text.h"
 
 namespace ringfall::liveops {
 
@@ -20,11 +20,11 @@ void DailyTaskSkipMessageView::Open(const DailyTaskSkipMessageWindowData& data) 
   Group->SetShown(true);
   TextMessageTitle->SetText(data.Message);
   TextSkipMessage->SetText(data.MessageSkip);
-  TextSkipPrice->SetText(AmountToString(data.PriceSkip));
+  TextSkipPrice->SetText(core::AmountText(data.PriceSkip));
   ImageCurrencySkip->SetSprite(data.SpriteSkipIcon);
   VesselSkip->SetActive(data.IsShowSkipPrice);
   TextComplitedMessage->SetText(data.MessageComplited);
-  TextComplitedPrice->SetText(AmountToString(data.PriceComplited));
+  TextComplitedPrice->SetText(core::AmountText(data.PriceComplited));
   ImageCurrencyComplited->SetSprite(data.SpriteComplitedIcon);
   ButtonApply->SetInteractable(data.ButtonApplyEnable);
 }

@@ -16,12 +16,6 @@ DailyTaskStatus DescribeTask(const DailyTaskData& task, int progress,
           .IsCompleted = isCompleted};
 }
 
-std::string AmountToString(int amount) {
-  constexpr std::size_t kGroup = 3;
-  std::string text = std::to_string(amount);
-  return text.insert(text.size() - std::min(text.size(), kGroup), " ");
-}
-
 std::string CountdownToString(std::chrono::milliseconds remaining) {
   const std::chrono::hh_mm_ss time(remaining % std::chrono::days(1));
   return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),

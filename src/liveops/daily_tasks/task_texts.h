@@ -21,8 +21,6 @@ struct DailyTaskStatus {
 
 DailyTaskStatus DescribeTask(const DailyTaskData& task, int progress,
                              const services::ITranslator& translator);
-// "1 500". A shorter number keeps the blank, in front.
-std::string AmountToString(int amount);
 // "23:59:59"; whole days are left out.
 std::string CountdownToString(std::chrono::milliseconds remaining);
 

@@ -1,7 +1,7 @@
 #include "liveops/daily_tasks/task_view.h"
 
 #include "kestrel/scene/scene_object.h"
-#include "liveops/daily_tasks/task_texts.h"
+#include "core/wallet/amount_text.h"
 
 namespace ringfall::liveops {
 
@@ -20,7 +20,7 @@ void DailyTaskView::SetInfo(std::string_view caption, std::string_view progressT
 
 void DailyTaskView::SetReward(std::shared_ptr<const Texture> icon, int value) {
   RewardImage->SetSprite(std::move(icon));
-  RewardValue->SetText(AmountToString(value));
+  RewardValue->SetText(core::AmountText(value));
 }
 
 void DailyTaskView::SetTextTimer(std::string_view timerText) {
