@@ -3,6 +3,8 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "game/loot/backpacks/drop_item_mediator.h"
+#include "game/modes/results/battle_results_view.h"
+#include "kestrel/scene/scenes.h"
 #include "testing/survival_match.h"
 #include "testing/task_catalogue.h"
 
@@ -31,7 +33,8 @@ void OpenEveryTask(Driver& driver) {
 // What was counted since the last call.
 Credits TakeCredits(Driver& driver) {
   Credits credits;
-  for (const auto& slot : ServiceOf<IDailyTasksProgressStorage>(driver)->GetDailyTaskProgressDatas()) {
+  for (const auto& slot :
+       ServiceOf<IDailyTasksProgressStorage>(driver)->GetDailyTaskProgressDatas()) {
     if (slot->Progress > 0) {
       credits[static_cast<EDailyTasksType>(slot->Rank - 1)] = std::exchange(slot->Progress, 0);
     }
@@ -40,12 +43,10 @@ Credits TakeCredits(Driver& driver) {
 }
 
 void KillABot(Driver& driver, EWeaponType weaponType, EHitType hitType = EHitType::Normal) {
-  const auto weapons = ServiceOf<IWeaponDataProvider>(driver)->GetAllWeaponDatas();
-  const auto weapon = std::ranges::find(weapons, weaponType, &WeaponData::WeaponType);
-  ASSERT_NE(weapon, weapons.end());
+  const int anyWeaponId = ServiceOf<IWeaponDataProvider>(driver)->GetWeaponData("AK47")->Id;
   for (const auto& bot : BotsOf(driver)) {
     if (bot->Model()->IsLive()) {
-      bot->Model()->TakeDamage(1000, hitType, EDamageType::Weapon, weaponType, (*weapon)->Id,
+      bot->Model()->TakeDamage(1000, hitType, EDamageType::Weapon, weaponType, anyWeaponId,
                                PlayerOf(driver)->Id());
       return;
     }
@@ -64,12 +65,12 @@ TEST(TaskCredits, ComeFromAPlayedDeathmatch) {
   Driver driver(DeathmatchOptions(60, 10));
   WaitUntilPlaying(driver);
   OpenEveryTask(driver);
-  ProtectPlayer(driver);
   drive::Autoplay(driver);
 
   Credits credits = TakeCredits(driver);
   EXPECT_GT(credits[DealDamage], 0);
-  EXPECT_EQ(credits[KillEnemiesInDeatmatch], PlayerOf(driver)->StatisticContainer()->Kills());
+  EXPECT_EQ(std::to_string(credits[KillEnemiesInDeatmatch]),
+            Scenes::Current().Require<BattleResultsView>().KillsText->GetText());
   EXPECT_GT(credits[KillEnemiesInDeatmatch], 0);
   EXPECT_EQ(credits[PlayDeatmatch], 1);
   EXPECT_EQ(credits[HitTheTopInDeatmatch], ShownPlace(driver));

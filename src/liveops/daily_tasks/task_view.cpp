@@ -1,7 +1,7 @@
 #include "liveops/daily_tasks/task_view.h"
 
-#include "kestrel/scene/scene_object.h"
 #include "core/wallet/amount_text.h"
+#include "kestrel/scene/scene_object.h"
 
 namespace ringfall::liveops {
 
