@@ -38,6 +38,14 @@ namespace {
 using namespace game;
 using Storage = core::GameSoloBehaviorStorage;
 
+// The training ground has no intro flight: this is its view until the player has spawned.
+void AddCamera(const World& world) {
+  const SceneObject& viewpoint = *world.Point("WalkingCameraPoints").Children().at(0);
+  SceneObject& camera = SceneObject::Create("MainCamera");
+  camera.SetPose(viewpoint.Position(), viewpoint.Rotation());
+  camera.Add<Camera>();
+}
+
 void AddPlaces(Storage& storage, const World& world) {
   SceneObject& views = storage.Object();
   storage.SpawnPointProviderPlayerView =
@@ -133,8 +141,8 @@ void AddOverlays(Storage& storage, const World& world) {
 
 void Build(const std::string& name) {
   auto& storage = SceneObject::Create("Storage").Add<Storage>();
-  SceneObject::Create("MainCamera").Add<Camera>();
   const World world = AddWorld(name);
+  AddCamera(world);
   AddPlaces(storage, world);
   if (name == "Polygon") {
     AddTrainingPlaces(storage, world);

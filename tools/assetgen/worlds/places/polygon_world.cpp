@@ -18,6 +18,8 @@ constexpr float kFiringLine = -28;
 constexpr float kButts = 32;
 constexpr float kBackpackLine = -35;
 constexpr int kBackpacks = 9;
+// The first three points stay empty, as no gun is of their weapon types.
+constexpr float kMiddleBackpack = 5.5f;
 constexpr vec2 kCourse(41, -4);
 
 float LaneCenter(int lane) {
@@ -138,7 +140,7 @@ void MarkSpawns(Node& points, const Island& island) {
   std::vector<vec3> taken = MarkTargets(points, island);
   std::vector<vec3> backpacks;
   for (int i = 0; i < kBackpacks; ++i) {
-    backpacks.push_back(island.OnGround({(i - kBackpacks / 2) * 3.2f, kBackpackLine}));
+    backpacks.push_back(island.OnGround({(i - kMiddleBackpack) * 3.2f, kBackpackLine}));
   }
   const vec3 spawn = island.OnGround({0, -43});
   const auto area = FindSpots(island, {.Center = kCourse, .Radius = 16, .Count = 10, .Spacing = 6});
