@@ -22,6 +22,9 @@ class BotWatch {
   explicit BotWatch(Driver& driver) : _driver(driver), _start(Time::Now()) {
     for (const auto& bot : BotsOf(driver)) {
       bot->AiModel()->OnAirdrop.Add(&driver, [this](Vec3 from, Vec3) { Jumps.push_back(from); });
+      bot->Model()->OnDie.Add(&driver, [this](auto, game::EDamageType cause, const auto&...) {
+        KilledByZone += cause == game::EDamageType::DeathArea;
+      });
     }
   }
 
@@ -44,6 +47,7 @@ class BotWatch {
 
   std::vector<Vec3> Jumps;
   std::set<int> Armed;
+  int KilledByZone = 0;
 
  private:
   struct Place {
@@ -91,8 +95,9 @@ void PlayOut(int seed, int characters) {
   ASSERT_EQ(watch.Jumps.size(), characters - 1);
   EXPECT_GT(Distance(watch.Jumps.front(), watch.Jumps.back()), 5 * characters);
   EXPECT_GT(watch.Armed.size(), characters / 2);
-  fmt::print("Seed {}: {} bots found a weapon, and one was left after {:.0f} s.\n", seed,
-             watch.Armed.size(), watch.Seconds());
+  EXPECT_LE(watch.KilledByZone, 2);
+  fmt::print("Seed {}: {} bots found a weapon, {} died in the zone, and one was left after {:.0f} s.\n", seed,
+             watch.Armed.size(), watch.KilledByZone, watch.Seconds());
 }
 
 TEST(SurvivalBots, JumpLootAndFightUntilOneIsLeft) {

@@ -8,6 +8,9 @@
 #include "game/modes/death_area/death_area.h"
 #include "game/modes/round/game_round.h"
 #include "testing/survival_match.h"
+#include "game/modes/landing/parachute_view.h"
+#include "kestrel/scene/scenes.h"
+#include "game/characters/avatar/avatar_transform_points.h"
 
 namespace ringfall {
 namespace {
@@ -31,6 +34,14 @@ std::multiset<std::string> WorldOf(Driver& driver) {
     facts.insert(PlaceText(barrel->Position()) + ": barrel");
   }
   return facts;
+}
+
+int OpenParachutesOfPlayers(Driver& driver) {
+  return std::ranges::count_if(
+      ServiceOf<ICharactersStorage>(driver)->GetCharacters(), [](const auto& character) {
+        const SceneObject* canopy = character->AvatarTransformPoints()->Object().Find("Canopy");
+        return !character->IsBot() && canopy && canopy->IsActiveInHierarchy();
+      });
 }
 
 // Ann is the first master. The others are hurt by nothing, and so see the whole match.
@@ -84,6 +95,8 @@ class SurvivalRoom : public testing::Test {
       each->Tap("AirdropButton");
       ProtectPlayer(*each);
     }
+    _bob->Wait(1.5f);
+    EXPECT_EQ(OpenParachutesOfPlayers(*_bob), _present.size());
   }
 
   void WaitForZone(float diameter) {
@@ -109,6 +122,7 @@ class SurvivalRoom : public testing::Test {
     for (const auto& character : ServiceOf<ICharactersStorage>(*_eve)->GetCharacters()) {
       EXPECT_LT(HeightOverGround(*character), 2) << character->Id();
     }
+    EXPECT_TRUE(Scenes::Current().FindAll<ParachuteControllerView>().empty());
     _bob->WaitUntil([&] { return AliveCount(*_bob) == 2; }, "the bots to die", 30);
     ExpectAgreement();
     PlayerOf(*_bob)->AvatarHittingController()->SetInvulnerability(0);

@@ -10,6 +10,9 @@
 #include "kestrel/scene/time.h"
 #include "services/network/properties/network_properties.h"
 #include "testing/survival_match.h"
+#include "drive/autoplay.h"
+#include "game/modes/death_area/steps.h"
+#include "core/providers/resource_provider.h"
 
 namespace ringfall {
 namespace {
@@ -139,6 +142,24 @@ TEST(SurvivalZone, MovesToTheFirstPlaceThatHoldsTheFewest) {
   EXPECT_LT(Distance(finder.GetMinPoints(), Vec2(-10, 0)), 0.001f);
 }
 
+TEST(SurvivalZone, ItsTableFitsTheMatchAndOutlastsBrokenOnes) {
+  Driver driver;
+  DeathAreaDataProvider steps(std::make_shared<core::KestrelResourceProvider>());
+  steps.LoadData("Jsons/DeathArea");
+  for (const char* text : {"", "[]", R"({"first": {}})", R"({"1": {}, "01": {}})"}) {
+    Resources::AddText("Broken", text);
+    EXPECT_THROW(steps.LoadData("Broken"), Error) << text;
+  }
+
+  float seconds = 0;
+  for (int number = 0; const auto step = steps.GetStepData(number); ++number) {
+    EXPECT_GE(step->DelayAfter, 5) << "a client that lags would miss this step's centre";
+    seconds += step->DelayAfter + step->DecreaseTime + step->DelayBefore;
+  }
+  EXPECT_GT(seconds, 360);
+  EXPECT_LT(seconds, 460) << "the zone must end the match before the clock does";
+}
+
 TEST(SurvivalZone, HurtsOnlyOutsideAndInTheEndEverywhere) {
   Driver driver(SurvivalOptions(2));
   SetZoneSteps(driver, 28, 3, {0.2f, 0.1f}, 10);
@@ -153,6 +174,7 @@ TEST(SurvivalZone, HurtsOnlyOutsideAndInTheEndEverywhere) {
   EXPECT_EQ(player->Hp(), 100);
   driver.Wait(2);
   EXPECT_NEAR(player->Hp(), 80, 2);
+  EXPECT_TRUE(driver.IsVisible("ZoneHaze"));
 
   const Vec3 outside = player->Position();
   player->SetPosition(outside * 0.1f + kUp * 12.f, true);
@@ -160,12 +182,27 @@ TEST(SurvivalZone, HurtsOnlyOutsideAndInTheEndEverywhere) {
   const int hp = player->Hp();
   driver.Wait(1.5f);
   EXPECT_EQ(player->Hp(), hp);
+  EXPECT_FALSE(driver.IsVisible("ZoneHaze"));
   EXPECT_FLOAT_EQ(zone->Diameter(), 76);
 
   driver.WaitVisible("KillPanel", 20);
   EXPECT_EQ(zone->Position(), Vec3(-380, 0, 0));
   const Outcome outcome(driver);
   EXPECT_EQ(outcome.Reward, kRewardWithoutKills);
+}
+
+// With so many hit points, the outcome does not depend on luck.
+TEST(SurvivalResults, AMatchIsWonByTouchWithWhatWasLooted) {
+  Driver driver(SurvivalOptions(6));
+  EnterSurvival(driver);
+  PlayerOf(driver)->Model()->SetMaxHp(5000);
+  drive::Autoplay(driver);
+  const Outcome outcome(driver);
+  EXPECT_EQ(outcome.Place, 1);
+  EXPECT_GT(outcome.Reward, kRewardWithoutKills);
+  const Json report = ReportedEvents(driver, "battle_finish").at(0);
+  EXPECT_GT(report["count_loot"].AsInt(), 0);
+  EXPECT_TRUE(report["use_manual_landing"].AsBool());
 }
 
 TEST(SurvivalResults, TheWinningKillCounts) {

@@ -9,12 +9,16 @@
 #include "kestrel/physics/collider.h"
 #include "kestrel/render/model_instance.h"
 #include "kestrel/scene/template.h"
+#include "content/kit/panels.h"
+#include "game/modes/death_area/death_area_haze.h"
 
 namespace ringfall::content {
 namespace {
 
 // Metres: from below the sea to above the airplane.
 constexpr float kZoneHeight = 300;
+// That of the wall.
+const Color kStorm = Rgb(0x9440FF, 0.6f);
 
 void BuildAirplane(SceneObject& root) {
   ModelInstance& model = AddModel(root, "Models/Props/Airplane");
@@ -32,13 +36,15 @@ void RegisterAirplane() {
   Template::Register(game::AirplaneFactory::kTemplatePath, BuildAirplane);
 }
 
-game::DeathAreaView& AddDeathArea(const Vec3& centre) {
+game::DeathAreaView& AddDeathArea(const Vec3& centre, Widget hazePlace) {
   SceneObject& root = SceneObject::Create("Zone");
   SceneObject& area = root.AddChild("Area");
   area.SetActive(false);
   area.SetPosition(centre);
   area.SetTag(game::kDeathAreaTag);
-  area.Add<CylinderCollider>(0.5f, kZoneHeight).SetTrigger();
+  Collider& inside = area.Add<CylinderCollider>(0.5f, kZoneHeight).SetTrigger();
+  const Widget haze = AddPicture(hazePlace, "ZoneHaze", "Vignette").Colored(kStorm).Inactive();
+  root.Add<game::DeathAreaHaze>(inside, haze.Object());
   AddModel(area, "Models/Props/DeathArea");
   return root.Add<game::DeathAreaView>(area);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kestrel/scene/scene_object.h"
+#include "content/kit/widget.h"
 
 namespace ringfall::game {
 class DeathAreaView;
@@ -10,7 +10,8 @@ namespace ringfall::content {
 
 void RegisterAirplane();
 
-// The zone's wall and the trigger that fills it, hidden until its first shrink.
-game::DeathAreaView& AddDeathArea(const kestrel::Vec3& centre);
+// The zone's wall and the trigger that fills it, hidden until its first shrink. The haze beyond
+// the wall covers `hazePlace`.
+game::DeathAreaView& AddDeathArea(const Vec3& centre, Widget hazePlace);
 
 }  // namespace ringfall::content
