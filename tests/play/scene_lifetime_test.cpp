@@ -25,6 +25,7 @@
 #include "services/plugins/localization/translator.h"
 #include "services/plugins/store/player_prefs_secure.h"
 #include "testing/match_test.h"
+#include "drive/autoplay.h"
 
 // Logic objects hold what they use, so a cycle among them keeps alive some of the services and
 // characters that are watched here, or adds to the holders of a run-long service.
@@ -81,6 +82,8 @@ class SceneLifetime : public testing::Test {
   static app::GameOptions Options() {
     auto options = DeathmatchOptions(20, 6);
     options.Developer.StartScene = core::ESceneType::Base;
+    options.Developer.ConfigOverrides[core::EConfigProperty::MaxCharactersCountInSurvival] = 6;
+    options.Developer.ConfigOverrides[core::EConfigProperty::RoomLandingAreaDuration] = 3;
     return options;
   }
 
@@ -127,6 +130,26 @@ TEST_F(SceneLifetime, NothingOutlivesALostMatch) {
   _driver.Pause(kPauseThatDisconnects);
   _driver.WaitVisible("MessageBox");
   _driver.Tap("Buttons/Cancel");
+  EXPECT_EQ(SurvivorsIn("Base"), kNone);
+  EXPECT_EQ(HoldersOfRunLongServices(), holders);
+}
+
+TEST_F(SceneLifetime, NothingOutlivesASurvivalThatIsLeftInTheAirOrPlayedOut) {
+  SurvivorsIn("Base");
+  const auto holders = HoldersOfRunLongServices();
+  drive::WalkTo(_driver, "GameSurvival");
+  _driver.WaitVisible("AirdropButton");
+  _driver.Wait(2);
+  WatchScene();
+  _driver.Tap("Leave");
+  _driver.Tap("Buttons/Action");
+  EXPECT_EQ(SurvivorsIn("Base"), kNone);
+
+  drive::WalkTo(_driver, "GameSurvival");
+  drive::Autoplay(_driver, 5);
+  WatchScene();
+  drive::Autoplay(_driver);
+  _driver.Tap("ToBase");
   EXPECT_EQ(SurvivorsIn("Base"), kNone);
   EXPECT_EQ(HoldersOfRunLongServices(), holders);
 }

@@ -6,7 +6,6 @@
 #include "game/loot/barrels/barrels_storage.h"
 #include "game/modes/airplane/airplane.h"
 #include "game/modes/death_area/death_area.h"
-#include "game/modes/round/game_round.h"
 #include "testing/survival_match.h"
 #include "game/modes/landing/parachute_view.h"
 #include "kestrel/scene/scenes.h"

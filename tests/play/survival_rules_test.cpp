@@ -7,12 +7,13 @@
 #include "game/modes/death_area/finder_points.h"
 #include "game/modes/round/game_round.h"
 #include "kestrel/render/camera.h"
-#include "kestrel/scene/time.h"
 #include "services/network/properties/network_properties.h"
 #include "testing/survival_match.h"
 #include "drive/autoplay.h"
 #include "game/modes/death_area/steps.h"
 #include "core/providers/resource_provider.h"
+#include "game/loot/backpacks/drop_item_spawner.h"
+#include "game/inventory/items/item_data.h"
 
 namespace ringfall {
 namespace {
@@ -111,6 +112,22 @@ TEST(SurvivalLanding, NobodyIsHurtBeforeLandingAndTheParachuteCanBeSteered) {
       "the landing", 30);
   EXPECT_GT(Length(Flat(player->Position() - start)), 50);
   EXPECT_EQ(exchangeBlows(), std::pair(90, 90));
+}
+
+TEST(SurvivalLanding, ALootedAidKitHeals) {
+  Driver driver(SurvivalOptions(2));
+  LandAll(driver);
+  const auto player = PlayerOf(driver);
+  Strike(driver, *player, *BotsOf(driver).at(0), 60);
+  EXPECT_FALSE(driver.IsVisible("AidKitButton"));
+  ServiceOf<IDropItemSpawner>(driver)->CreateAndSpawnDropItem(
+      player->Position() + kUp,
+      fmt::format("MEDIUM_AID_KIT&{}&1", static_cast<int>(EInventoryItemType::AidKit)));
+  driver.WaitVisible("AidKitButton", 5);
+  driver.Wait(1);
+  driver.Tap("AidKitButton");
+  driver.WaitUntil([&] { return player->Model()->Hp() > 40; }, "the kit to heal", 10);
+  EXPECT_FALSE(driver.IsVisible("AidKitButton"));
 }
 
 TEST(SurvivalLanding, APauseThatSkipsTheFlightStillEndsOnLand) {
