@@ -8,6 +8,7 @@
 #include "core/providers/resource_provider.h"
 #include "core/screen_fade/screen_fade.h"
 #include "core/wallet/currency_storage.h"
+#include "drive/autoplay.h"
 #include "drive/walking.h"
 #include "game/characters/character.h"
 #include "game/characters/model/character_model.h"
@@ -25,7 +26,6 @@
 #include "services/plugins/localization/translator.h"
 #include "services/plugins/store/player_prefs_secure.h"
 #include "testing/match_test.h"
-#include "drive/autoplay.h"
 
 // Logic objects hold what they use, so a cycle among them keeps alive some of the services and
 // characters that are watched here, or adds to the holders of a run-long service.

@@ -96,8 +96,9 @@ void PlayOut(int seed, int characters) {
   EXPECT_GT(Distance(watch.Jumps.front(), watch.Jumps.back()), 5 * characters);
   EXPECT_GT(watch.Armed.size(), characters / 2);
   EXPECT_LE(watch.KilledByZone, 2);
-  fmt::print("Seed {}: {} bots found a weapon, {} died in the zone, and one was left after {:.0f} s.\n", seed,
-             watch.Armed.size(), watch.KilledByZone, watch.Seconds());
+  fmt::print(
+      "Seed {}: {} bots found a weapon, {} died in the zone, and one was left after {:.0f} s.\n",
+      seed, watch.Armed.size(), watch.KilledByZone, watch.Seconds());
 }
 
 TEST(SurvivalBots, JumpLootAndFightUntilOneIsLeft) {

@@ -1,15 +1,15 @@
 #include <set>
 
+#include "game/characters/avatar/avatar_transform_points.h"
 #include "game/characters/hitting/avatar_hitting.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "game/loot/backpacks/contents.h"
 #include "game/loot/barrels/barrels_storage.h"
 #include "game/modes/airplane/airplane.h"
 #include "game/modes/death_area/death_area.h"
-#include "testing/survival_match.h"
 #include "game/modes/landing/parachute_view.h"
 #include "kestrel/scene/scenes.h"
-#include "game/characters/avatar/avatar_transform_points.h"
+#include "testing/survival_match.h"
 
 namespace ringfall {
 namespace {

@@ -1,19 +1,19 @@
 #include "core/profile/shared_data.h"
+#include "core/providers/resource_provider.h"
+#include "drive/autoplay.h"
 #include "drive/thumbs.h"
 #include "game/characters/hitting/avatar_hitting.h"
+#include "game/inventory/items/item_data.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
+#include "game/loot/backpacks/drop_item_spawner.h"
 #include "game/modes/airplane/airplane.h"
 #include "game/modes/death_area/death_area.h"
 #include "game/modes/death_area/finder_points.h"
+#include "game/modes/death_area/steps.h"
 #include "game/modes/round/game_round.h"
 #include "kestrel/render/camera.h"
 #include "services/network/properties/network_properties.h"
 #include "testing/survival_match.h"
-#include "drive/autoplay.h"
-#include "game/modes/death_area/steps.h"
-#include "core/providers/resource_provider.h"
-#include "game/loot/backpacks/drop_item_spawner.h"
-#include "game/inventory/items/item_data.h"
 
 namespace ringfall {
 namespace {
@@ -128,6 +128,18 @@ TEST(SurvivalLanding, ALootedAidKitHeals) {
   driver.Tap("AidKitButton");
   driver.WaitUntil([&] { return player->Model()->Hp() > 40; }, "the kit to heal", 10);
   EXPECT_FALSE(driver.IsVisible("AidKitButton"));
+}
+
+TEST(SurvivalLanding, TheDropButtonWorksWhenTheAreaIsReachedDuringTheFade) {
+  Driver driver(SurvivalOptions(2));
+  EnterSurvival(driver);
+  const auto round = ServiceOf<IGameRoundController>(driver);
+  driver.WaitUntil([&] { return round->RoundInProgress(); }, "the flight");
+  driver.Pause(8);
+  driver.WaitVisible("AirdropButton", 0.5f);
+  driver.Wait(2);
+  driver.Tap("AirdropButton");
+  driver.WaitVisible("MoveStick", 0.5f);
 }
 
 TEST(SurvivalLanding, APauseThatSkipsTheFlightStillEndsOnLand) {

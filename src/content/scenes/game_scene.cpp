@@ -101,7 +101,8 @@ void AddLoot(Storage& storage, const Hud& hud) {
 }
 
 void AddSurvival(Storage& storage, const World& world, const Hud& hud) {
-  storage.DeathAreaView = AddDeathArea(world.Point("DeathArea").Position(), hud.Place("DamageIndicator"));
+  storage.DeathAreaView =
+      AddDeathArea(world.Point("DeathArea").Position(), hud.Place("DamageIndicator"));
   storage.AidKitsView = AddAidKitFill(hud.Place("AidKitButton"));
 }
 

@@ -1,16 +1,16 @@
 #include "content/templates/survival_objects.h"
 
+#include "content/kit/panels.h"
 #include "game/characters/hitting/hit_collider.h"
 #include "game/modes/airplane/airplane_factory.h"
 #include "game/modes/airplane/airplane_view.h"
+#include "game/modes/death_area/death_area_haze.h"
 #include "game/modes/death_area/death_area_view.h"
 #include "kestrel/animation/animator.h"
 #include "kestrel/physics/body.h"
 #include "kestrel/physics/collider.h"
 #include "kestrel/render/model_instance.h"
 #include "kestrel/scene/template.h"
-#include "content/kit/panels.h"
-#include "game/modes/death_area/death_area_haze.h"
 
 namespace ringfall::content {
 namespace {
