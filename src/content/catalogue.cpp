@@ -3,6 +3,7 @@
 #include "content/scenes/base_scene.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/loading_scene.h"
+#include "content/scenes/lobby_scene.h"
 #include "content/scenes/login_scene.h"
 #include "content/screens/house_advert.h"
 #include "content/screens/menus/login_form.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
   RegisterLoginScene();
   RegisterLoadingScene();
   RegisterBaseScene();
+  RegisterLobbyScene();
   RegisterMatchScenes();
   RegisterSoundTemplates();
   RegisterWeaponSelectors();

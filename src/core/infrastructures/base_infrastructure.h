@@ -31,10 +31,6 @@ class BaseInfrastructure final : public InfrastructureTemplate {
   void StartIntro(const Player& player);
   void RegisterUpdates();
 
-  template <class... Services>
-  void DisposeAll() {
-    (Get<Services>()->Dispose(), ...);
-  }
 };
 
 }  // namespace ringfall::core

@@ -3,6 +3,7 @@
 #include "core/infrastructures/base_infrastructure.h"
 #include "core/infrastructures/game_infrastructure.h"
 #include "core/infrastructures/loading_infrastructure.h"
+#include "core/infrastructures/lobby_infrastructure.h"
 #include "core/infrastructures/login_infrastructure.h"
 #include "core/infrastructures/shared_container.h"
 #include "core/providers/json_table.h"
@@ -69,6 +70,7 @@ void Bootstrapper::ConfigureNavigation() {
   _sceneNavigation = _sharedContainer->Container().Resolve<INavigation>();
   _sceneNavigation->SetLoadingScene(ESceneType::Loading, SceneOf<LoadingInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Login, SceneOf<LoginInfrastructure>());
+  _sceneNavigation->AddScene(ESceneType::Lobby, SceneOf<LobbyInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Base, SceneOf<BaseInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Game, SceneOf<GameInfrastructure>());
   _sceneNavigation->AddScene(ESceneType::Polygon, SceneOf<GameInfrastructure>());

@@ -29,6 +29,10 @@ class InfrastructureTemplate : public IInfrastructure, public Listener {
   std::shared_ptr<Interface> Get() {
     return _container.Resolve<Interface>();
   }
+  template <class... Services>
+  void DisposeAll() {
+    (Get<Services>()->Dispose(), ...);
+  }
 
   const std::shared_ptr<IKestrelAPI> KestrelApi;
   const std::shared_ptr<IKestrelEventMediator> KestrelEventMediator;

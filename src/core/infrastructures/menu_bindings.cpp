@@ -4,6 +4,8 @@
 #include "core/message_box/message_box.h"
 #include "core/pool/pool_wrapper.h"
 #include "core/profile/shared_data.h"
+#include "lobby/connection/connection_keeper.h"
+#include "lobby/lobby_builders/match_builders.h"
 #include "lobby/balance/draw_balance_view.h"
 #include "lobby/login/nickname_validator.h"
 #include "lobby/main_menu/main_menu_view.h"
@@ -78,6 +80,8 @@ void BindMenus(Container& container) {
   container.Bind<IShopSkinsController, ShopSkinsController>();
   container.Bind<IItemAwardWindowController, ItemAwardWindowController>();
   container.Bind<IMainMenuController, MainMenuController>();
+  container.Bind<IMainMenuControllerBuilder, MainMenuControllerBuilder>();
+  container.Bind<ConnectionKeeper>();
   container.Bind<ILeagueDataProvider, LeagueDataProvider>();
   container.Bind<IRankWindowController, RankWindowController>();
   container.Bind<ILobbyPlayerInfo, LobbyPlayerInfoController>();

@@ -1,39 +1,35 @@
 #include "lobby/match_start/start_mode_game.h"
 
-#include "core/message_box/message_box.h"
 #include "core/profile/shared_data.h"
 #include "kestrel/support/log.h"
 #include "kestrel/support/random.h"
 #include "liveops/ab_tests/landing_area_time.h"
 #include "lobby/match_start/map_info.h"
+#include "lobby/match_start/room_entry.h"
 #include "services/network/connection/connector.h"
 #include "services/network/rooms/matchmaking_rules.h"
 #include "services/network/rooms/room_creator.h"
-#include "services/plugins/localization/translator.h"
 
 namespace ringfall::lobby {
 
 using core::EConfigProperty;
-using core::ESceneType;
 
 StartModeGameController::StartModeGameController(
-    std::shared_ptr<core::IMainConfig> config, std::shared_ptr<core::INavigation> navigation,
+    std::shared_ptr<core::IMainConfig> config, std::shared_ptr<RoomEntry> roomEntry,
     std::shared_ptr<RoomCreator> roomCreator, std::shared_ptr<IMapInfoDataProvider> maps,
-    std::shared_ptr<core::IMessageBox> messageBox, std::shared_ptr<PingProvider> pingProvider,
+     std::shared_ptr<PingProvider> pingProvider,
     std::shared_ptr<Matchmaking> matchmaking,
     std::shared_ptr<services::IMatchmakingRules> matchmakingRules,
-    std::shared_ptr<services::ITranslator> translator, std::shared_ptr<core::SharedData> sharedData,
+     std::shared_ptr<core::SharedData> sharedData,
     std::shared_ptr<liveops::IABTestLandingAreaTime> landingAreaTest,
     std::shared_ptr<services::INetworkConnector> connector)
     : _config(std::move(config)),
-      _navigation(std::move(navigation)),
+      _roomEntry(std::move(roomEntry)),
       _roomCreator(std::move(roomCreator)),
       _maps(std::move(maps)),
-      _messageBox(std::move(messageBox)),
       _pingProvider(std::move(pingProvider)),
       _matchmaking(std::move(matchmaking)),
       _matchmakingRules(std::move(matchmakingRules)),
-      _translator(std::move(translator)),
       _sharedData(std::move(sharedData)),
       _landingAreaTest(std::move(landingAreaTest)),
       _connector(std::move(connector)) {}
@@ -42,7 +38,7 @@ void StartModeGameController::StartGame(EGameMode gameMode) {
   if (_isStarting) {
     return;
   }
-  const int maxPlayers = RoomSize(gameMode);
+  const int maxPlayers = RoomSize(*_config, gameMode);
   const auto mapKey = ChooseMap();
   if (!mapKey) {
     Log::Error("Error. No map is enabled.");
@@ -51,14 +47,6 @@ void StartModeGameController::StartGame(EGameMode gameMode) {
   } else {
     Finish(gameMode, false);
   }
-}
-
-int StartModeGameController::RoomSize(EGameMode gameMode) const {
-  const OrderedMap<EGameMode, EConfigProperty> sizes{
-      {EGameMode::Deathmatch, EConfigProperty::MaxCharactersCountInDeathmatch},
-      {EGameMode::Survival, EConfigProperty::MaxCharactersCountInSurvival},
-      {EGameMode::Polygon, EConfigProperty::MaxCharactersCountInPolygon}};
-  return _config->GetIntegerValue(sizes.At(gameMode));
 }
 
 std::optional<std::string> StartModeGameController::ChooseMap() const {
@@ -86,18 +74,12 @@ void StartModeGameController::RequestRoom(EGameMode gameMode, const std::string&
 
 void StartModeGameController::Finish(EGameMode gameMode, bool isInRoom) {
   _isStarting = isInRoom;
-  if (isInRoom) {
-    _navigation->LoadSceneAsync(gameMode == EGameMode::Polygon ? ESceneType::Polygon
-                                                               : ESceneType::Game);
-    return;
-  }
-  _messageBox->ShowMessage(_translator->Get("ERROR"), _translator->Get("CONNECTION_FAILED"),
-                           {this, [this] { _navigation->LoadScene(ESceneType::Login); }},
-                           _translator->Get("OK"));
+  _roomEntry->Finish(gameMode, isInRoom);
 }
 
 void BindMatchStart(Container& container) {
   container.Bind<IMapInfoDataProvider, MapInfoDataProvider>();
+  container.Bind<RoomEntry>();
   container.Bind<IStartModeGameController, StartModeGameController>();
   container.Resolve<IMapInfoDataProvider>()->LoadData("Jsons/MapsInfo");
 }

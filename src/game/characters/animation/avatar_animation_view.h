@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lbv/view.h"
-#include "game/characters/animation/avatar_animation.h"
+#include "game/characters/animation/armed_figure.h"
 
 namespace kestrel {
 class Animator;
@@ -11,8 +11,6 @@ struct IkGoals;
 
 namespace ringfall::game {
 
-class AvatarTransformPoints;
-class WeaponHandPoints;
 
 // Drives the animator on a character's object: legs by parameters, head and hands by goals.
 class AvatarAnimationView final : public core::View<EAvatarAnimationLogicUnit> {
@@ -26,32 +24,22 @@ class AvatarAnimationView final : public core::View<EAvatarAnimationLogicUnit> {
   static constexpr const char* kDescendingName = "IsDescending";
   // Per second.
   static constexpr float VelocityLerpValue = 15;
-  static constexpr int UpperLayerIndex = 1;
 
   void BinderInitialize(core::BinderRef<EAvatarAnimationLogicUnit> binder) override;
   void Wake() override;
   void Update(float deltaTime) override;
 
  private:
-  void PlayAnimation(EAnimationType type);
-  void SetAnimationState(const std::pair<EAnimationType, bool>& state);
-  void OnWeaponChange();
   void UpdateLegs(float deltaTime);
   void UpdateDescent();
-  void UpdateStance();
-  bool HoldsWeapon() const;
   void SetIkGoals(IkGoals& goals) const;
 
   float _velocityValue = 0;
   Vec2 _direction{0};
   std::optional<Vec3> _lookPoint;
-  bool _isArmed = false;
+  ArmedFigure _figure;
   Handle<Animator> _animator;
   Handle<PhysicsBody> _body;
-  Handle<SceneObject> _leftHandTransform;
-  Handle<SceneObject> _rightHandTransform;
-  Handle<WeaponHandPoints> _weaponHandPoints;
-  Handle<AvatarTransformPoints> _avatarTransformPoints;
 };
 
 }  // namespace ringfall::game

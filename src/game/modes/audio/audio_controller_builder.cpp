@@ -20,8 +20,12 @@ AudioControllerBuilder::AudioControllerBuilder(
 void AudioControllerBuilder::Build() {
   _audioController->Initialize2DAudio("Sounds/Game", kFlatSources, "Sounds/Common");
   _audioController->Initialize3DAudio("Sounds/Game", kPlacedSources, "Sounds/Common");
+  StartMusic("GameMusic");
+}
+
+void AudioControllerBuilder::StartMusic(const std::string& clipName) {
   ApplyVolumes();
-  _audioController->PlayMusic("GameMusic", kMusicVolume, true);
+  _audioController->PlayMusic(clipName, kMusicVolume, true);
   _sharedData->OnChange.Add(this, &AudioControllerBuilder::ApplyVolumes);
 }
 

@@ -16,7 +16,7 @@ class IAudioControllerBuilder : public virtual IDisposable {
   virtual void Build() = 0;
 };
 
-class AudioControllerBuilder final : public IAudioControllerBuilder, public Listener {
+class AudioControllerBuilder : public IAudioControllerBuilder, public Listener {
  public:
   using Inject = Needs<core::IAudioController, core::SharedData>;
   AudioControllerBuilder(std::shared_ptr<core::IAudioController> audioController,
@@ -24,6 +24,9 @@ class AudioControllerBuilder final : public IAudioControllerBuilder, public List
 
   void Build() override;
   void Dispose() override;
+
+ protected:
+  void StartMusic(const std::string& clipName);
 
  private:
   void ApplyVolumes();

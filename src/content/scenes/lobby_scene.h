@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ringfall::content {
+
+void RegisterLobbyScene();
+
+}  // namespace ringfall::content
