@@ -51,7 +51,11 @@ TEST_F(LobbyABTests, TheGroupsOrderTheShopAndPriceThePilot) {
                         {1, 0, {"TrainingSoldier", "Scout", "Sheriff"}, "0/3"},
                         {1, 1, {"Pilot", "TrainingSoldier", "Scout"}, "0/1"}};
   for (const Case& each : cases) {
-    Store()->SetString(kGroupsKey, fmt::format(R"([{{"Id":3,"GroupValue":{0}}},{{"Id":4,"GroupValue":{0}}},{{"Id":5,"GroupValue":{1}}}])", each.FirstLots, each.OneAdLot));
+    Store()->SetString(
+        kGroupsKey,
+        fmt::format(
+            R"([{{"Id":3,"GroupValue":{0}}},{{"Id":4,"GroupValue":{0}}},{{"Id":5,"GroupValue":{1}}}])",
+            each.FirstLots, each.OneAdLot));
     Restart();
     TapThrough(_driver, {"SkinsTab"});
     ASSERT_TRUE(_driver.IsVisible("Shop"));
@@ -60,7 +64,8 @@ TEST_F(LobbyABTests, TheGroupsOrderTheShopAndPriceThePilot) {
     for (size_t i = 0; i < each.FirstTiles.size(); ++i) {
       EXPECT_EQ(tiles.Children()[i]->Name(), each.FirstTiles[i]);
     }
-    EXPECT_EQ(tiles.Child("Pilot").Require<shop::ShopSkinView>().PriceText->GetText(), each.PilotPrice);
+    EXPECT_EQ(tiles.Child("Pilot").Require<shop::ShopSkinView>().PriceText->GetText(),
+              each.PilotPrice);
   }
 }
 

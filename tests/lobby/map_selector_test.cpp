@@ -22,9 +22,11 @@ class MapSelector : public EngineTest {
     return _selector->GetCurrentMapKey();
   }
 
-  std::shared_ptr<core::IKestrelResourceProvider> _resources = std::make_shared<core::KestrelResourceProvider>();
+  std::shared_ptr<core::IKestrelResourceProvider> _resources =
+      std::make_shared<core::KestrelResourceProvider>();
   std::shared_ptr<IMapInfoDataProvider> _maps = std::make_shared<MapInfoDataProvider>(_resources);
-  std::shared_ptr<IMapSelector> _selector = std::make_shared<MapSelectorController>(_maps, _resources);
+  std::shared_ptr<IMapSelector> _selector =
+      std::make_shared<MapSelectorController>(_maps, _resources);
   Handle<MapSelectorControllerView> _view;
 };
 

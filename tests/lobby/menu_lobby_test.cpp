@@ -98,8 +98,9 @@ TEST_F(MenuLobby, CreatingARoomWhileOfflineLeadsBackToLogin) {
 
 TEST_F(MenuLobby, NothingOutlivesTheScene) {
   const std::vector<std::weak_ptr<void>> watched{
-      Get<core::IAudioController>(), Get<core::IPoolWrapper>(), Get<ILobbyWindowRegistry>(),
-      Get<ILobbyWindowFsm>(), Get<IRoomSelectorController>(), Get<shop::ILobbyAvatarController>()};
+      Get<core::IAudioController>(),  Get<core::IPoolWrapper>(),
+      Get<ILobbyWindowRegistry>(),    Get<ILobbyWindowFsm>(),
+      Get<IRoomSelectorController>(), Get<shop::ILobbyAvatarController>()};
   TapThrough(_driver, {"SkinsTab"});
   Get<core::INavigation>()->LoadScene(core::ESceneType::Base);
   _driver.WaitScene("Base");

@@ -29,7 +29,9 @@ class Rooms : public testing::Test {
 
   std::vector<RoomRowView*> RowsAfterRefresh() {
     _guest.Wait(kRefreshSeconds);
-    return Scenes::Current().Require<RoomSelectorControllerView>().Content->GetAllInChildren<RoomRowView>();
+    return Scenes::Current()
+        .Require<RoomSelectorControllerView>()
+        .Content->GetAllInChildren<RoomRowView>();
   }
 
   drive::Party _party;
@@ -39,7 +41,8 @@ class Rooms : public testing::Test {
 
 TEST_F(Rooms, OneCreatesARoomThatTheOtherFindsAndJoins) {
   EXPECT_TRUE(_guest.IsVisible("NoRooms"));
-  TapThrough(_host, {"Buttons/Rooms", "NewRoom", "NextMap", "Modes/Survival", "Modes/Deathmatch", "RoomName"});
+  TapThrough(_host, {"Buttons/Rooms", "NewRoom", "NextMap", "Modes/Survival", "Modes/Deathmatch",
+                     "RoomName"});
   _host.Type("Friday night");
   _host.Tap("Form/Create");
   WaitUntilPlaying(_host);
@@ -67,7 +70,8 @@ TEST_F(Rooms, TheLongestNameThatCanBeTypedIsAccepted) {
 }
 
 TEST_F(Rooms, AStrangersRoomIsShownHarmlessly) {
-  OpenRoom("<color=red>Free\ncoins</color>" + std::string(90, 'W'), "NoSuchMap", EGameMode::Survival);
+  OpenRoom("<color=red>Free\ncoins</color>" + std::string(90, 'W'), "NoSuchMap",
+           EGameMode::Survival);
   const auto rows = RowsAfterRefresh();
   ASSERT_EQ(rows.size(), 1u);
   const Text& name = *rows[0]->RoomNameText;

@@ -48,16 +48,20 @@ void AddTopBar(Storage& storage, Widget screen) {
 // The room list and the leagues can be reached from here only, so their buttons are not in the bar.
 void AddMainMenu(Storage& storage, Widget screen) {
   const Widget menu = AddArea(screen, "MainMenu");
-  AddMenuLiveOps(storage, AddPlace(menu, "Tasks", kDailyTasksSize).At(kBottomLeft, Vec2(kEdge)),
- AddPlace(menu, "Offer", kOfferButtonSize).At(kTopLeft, {kEdge, -2 * kEdge - kBarHeight}));
+  AddMenuLiveOps(
+      storage, AddPlace(menu, "Tasks", kDailyTasksSize).At(kBottomLeft, Vec2(kEdge)),
+      AddPlace(menu, "Offer", kOfferButtonSize).At(kTopLeft, {kEdge, -2 * kEdge - kBarHeight}));
 
   const Widget column = AddColumn(menu, "Buttons").Width(kBattleSize.x).Gravity(kBottom);
   column.At(kMiddleRight).Margin(kEdge);
-  const Widget leagues = AddButton(column, "Leagues", "Trophy", Tr("LEAGUES"), EButtonStyle::Secondary);
+  const Widget leagues =
+      AddButton(column, "Leagues", "Trophy", Tr("LEAGUES"), EButtonStyle::Secondary);
   const Widget rooms = AddButton(column, "Rooms", "Players", Tr("ROOMS"), EButtonStyle::Secondary);
   storage.RankWindowView = AddRankWindow(leagues.Width(0));
-  storage.LobbyWindowsView->WindowButtons.push_back({rooms.Width(0), lobby::ELobbyWindowType::RoomSelectorWindow});
-  storage.MainMenuView = MakeMainMenu(menu, AddBattleButton(AddPlace(column, "BattlePlace", kBattleSize)));
+  storage.LobbyWindowsView->WindowButtons.push_back(
+      {rooms.Width(0), lobby::ELobbyWindowType::RoomSelectorWindow});
+  storage.MainMenuView =
+      MakeMainMenu(menu, AddBattleButton(AddPlace(column, "BattlePlace", kBattleSize)));
 }
 
 void AddWindows(Storage& storage) {
@@ -75,12 +79,14 @@ void Build() {
   auto& storage = SceneObject::Create("Storage").Add<Storage>();
   const Widget screen = AddScreen("LobbyScreen", ECanvasOrder::Panels);
   // The shop comes first, so that Escape closes it before it opens the settings.
-  storage.ShopSkinsView = AddSkinsShop(AddPlace(screen, "ShopPlace", kSkinsShopSize).At(kCenter, kShopOffset));
+  storage.ShopSkinsView =
+      AddSkinsShop(AddPlace(screen, "ShopPlace", kSkinsShopSize).At(kCenter, kShopOffset));
   AddTopBar(storage, screen);
   AddMainMenu(storage, screen);
   AddWindows(storage);
 
-  const ShowcaseParts showcase = AddShowcase(AddWorld("Lobby"), storage.ShopSkinsView->Group, kShowcaseBesideShop);
+  const ShowcaseParts showcase =
+      AddShowcase(AddWorld("Lobby"), storage.ShopSkinsView->Group, kShowcaseBesideShop);
   storage.LobbyAvatarInputView = showcase.Input;
   storage.LobbyAvatarControllerParent = showcase.ModelParent;
 }

@@ -45,7 +45,8 @@ void AddFigurePools() {
   for (const std::string& path : Resources::List<Model>("Models/Skins")) {
     const std::string skinName = path.substr(path.rfind('/') + 1);
     const auto build = [skinName](SceneObject& root) { AddCharacterFigure(root, skinName); };
-    core::PoolsManager::AddPool(std::make_shared<Template>(skinName, build), 0).debugMessages = false;
+    core::PoolsManager::AddPool(std::make_shared<Template>(skinName, build), 0).debugMessages =
+        false;
   }
   AddWeaponModelPools();
 }
@@ -75,7 +76,8 @@ ShowcaseParts AddShowcase(const World& world, Handle<CanvasGroup> shop, float be
   slide.Stage = stage;
   slide.Eye = eye;
   slide.BesideShop = besideShop;
-  slide.ViewHeight = 2 * eye.ToLocalPoint(podium.Position()).z * std::tan(kFieldOfView / 2 * kDegToRad);
+  slide.ViewHeight =
+      2 * eye.ToLocalPoint(podium.Position()).z * std::tan(kFieldOfView / 2 * kDegToRad);
 
   AddFigurePools();
   return {input, AddModelParent(podium)};

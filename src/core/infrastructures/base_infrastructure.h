@@ -30,7 +30,6 @@ class BaseInfrastructure final : public InfrastructureTemplate {
   void RunBuilders(const Player& player, const Storage& storage);
   void StartIntro(const Player& player);
   void RegisterUpdates();
-
 };
 
 }  // namespace ringfall::core

@@ -56,7 +56,8 @@ void LobbyInfrastructure::EnableGameModes() {
   const auto modes = Get<services::IGameModeProvider>();
   modes->SetGameModeState(EGameMode::Survival, true);
   modes->SetGameModeState(EGameMode::Deathmatch, true);
-  modes->SetGameModeState(EGameMode::Polygon, Get<IMainConfig>()->GetBooleanValue(EConfigProperty::IsDebugBuild));
+  modes->SetGameModeState(EGameMode::Polygon,
+                          Get<IMainConfig>()->GetBooleanValue(EConfigProperty::IsDebugBuild));
 }
 
 void LobbyInfrastructure::LoadData() {

@@ -15,13 +15,17 @@ class IABTestLobbyShopFirstTab {
 
 class ABTestLobbyShopFirstTab final : public IABTestLobbyShopFirstTab, public ABTest {
  public:
-  using Inject = Needs<IABTestsInternalDataProvider, IABTestsExternalDataProvider, IABTestsGroupsStorage>;
+  using Inject =
+      Needs<IABTestsInternalDataProvider, IABTestsExternalDataProvider, IABTestsGroupsStorage>;
   ABTestLobbyShopFirstTab(std::shared_ptr<IABTestsInternalDataProvider> builtIn,
-                        std::shared_ptr<IABTestsExternalDataProvider> remote,
-                        std::shared_ptr<IABTestsGroupsStorage> groups)
-      : ABTest(EABTestType::LobbyShopFirstTabTest, std::move(builtIn), std::move(remote), std::move(groups)) {}
+                          std::shared_ptr<IABTestsExternalDataProvider> remote,
+                          std::shared_ptr<IABTestsGroupsStorage> groups)
+      : ABTest(EABTestType::LobbyShopFirstTabTest, std::move(builtIn), std::move(remote),
+               std::move(groups)) {}
 
-  lobby::ELobbyWindowType WindowToOpen() const override { return lobby::ELobbyWindowType::ShopSkins; }
+  lobby::ELobbyWindowType WindowToOpen() const override {
+    return lobby::ELobbyWindowType::ShopSkins;
+  }
   void Initialize() override { SettleGroup(); }
 
  private:

@@ -4,21 +4,29 @@
 
 namespace ringfall::liveops {
 
-ABTestLobbyShopFirstLots::ABTestLobbyShopFirstLots(std::shared_ptr<shop::IShopSkinsController> shop, std::shared_ptr<IABTestsInternalDataProvider> builtIn,
-                        std::shared_ptr<IABTestsExternalDataProvider> remote,
-                        std::shared_ptr<IABTestsGroupsStorage> groups)
-    : ABTest(EABTestType::LobbyShopFirstLotsTest, std::move(builtIn), std::move(remote), std::move(groups)), _shop(std::move(shop)) {}
+ABTestLobbyShopFirstLots::ABTestLobbyShopFirstLots(
+    std::shared_ptr<shop::IShopSkinsController> shop,
+    std::shared_ptr<IABTestsInternalDataProvider> builtIn,
+    std::shared_ptr<IABTestsExternalDataProvider> remote,
+    std::shared_ptr<IABTestsGroupsStorage> groups)
+    : ABTest(EABTestType::LobbyShopFirstLotsTest, std::move(builtIn), std::move(remote),
+             std::move(groups)),
+      _shop(std::move(shop)) {}
 
 void ABTestLobbyShopFirstLots::ApplyGroup(int group) {
   _shop->SortByCurrencyType(group == 1 ? core::ECurrencyType::Soft : core::ECurrencyType::Ad);
 }
 
-ABTestLobbyShopOneAdLot::ABTestLobbyShopOneAdLot(std::shared_ptr<shop::IShopSkinsDataProvider> catalogue, std::shared_ptr<shop::IShopSkinsController> shop,
-                        std::shared_ptr<IABTestsInternalDataProvider> builtIn,
-                        std::shared_ptr<IABTestsExternalDataProvider> remote,
-                        std::shared_ptr<IABTestsGroupsStorage> groups)
-    : ABTest(EABTestType::LobbyShopOneAdLotTest, std::move(builtIn), std::move(remote), std::move(groups)),
-      _catalogue(std::move(catalogue)), _shop(std::move(shop)) {}
+ABTestLobbyShopOneAdLot::ABTestLobbyShopOneAdLot(
+    std::shared_ptr<shop::IShopSkinsDataProvider> catalogue,
+    std::shared_ptr<shop::IShopSkinsController> shop,
+    std::shared_ptr<IABTestsInternalDataProvider> builtIn,
+    std::shared_ptr<IABTestsExternalDataProvider> remote,
+    std::shared_ptr<IABTestsGroupsStorage> groups)
+    : ABTest(EABTestType::LobbyShopOneAdLotTest, std::move(builtIn), std::move(remote),
+             std::move(groups)),
+      _catalogue(std::move(catalogue)),
+      _shop(std::move(shop)) {}
 
 void ABTestLobbyShopOneAdLot::ApplyGroup(int group) {
   const auto skins = _catalogue->GetShopSkinDatas();

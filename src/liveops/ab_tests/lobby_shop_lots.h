@@ -19,10 +19,12 @@ class IABTestLobbyShopFirstLots {
 
 class ABTestLobbyShopFirstLots final : public IABTestLobbyShopFirstLots, public ABTest {
  public:
-  using Inject = Needs<shop::IShopSkinsController, IABTestsInternalDataProvider, IABTestsExternalDataProvider, IABTestsGroupsStorage>;
-  ABTestLobbyShopFirstLots(std::shared_ptr<shop::IShopSkinsController> shop, std::shared_ptr<IABTestsInternalDataProvider> builtIn,
-                        std::shared_ptr<IABTestsExternalDataProvider> remote,
-                        std::shared_ptr<IABTestsGroupsStorage> groups);
+  using Inject = Needs<shop::IShopSkinsController, IABTestsInternalDataProvider,
+                       IABTestsExternalDataProvider, IABTestsGroupsStorage>;
+  ABTestLobbyShopFirstLots(std::shared_ptr<shop::IShopSkinsController> shop,
+                           std::shared_ptr<IABTestsInternalDataProvider> builtIn,
+                           std::shared_ptr<IABTestsExternalDataProvider> remote,
+                           std::shared_ptr<IABTestsGroupsStorage> groups);
 
   void Initialize() override { SettleGroup(); }
 
@@ -43,11 +45,14 @@ class ABTestLobbyShopOneAdLot final : public IABTestLobbyShopOneAdLot, public AB
  public:
   static constexpr const char* SkinToShowName = "Pilot";
 
-  using Inject = Needs<shop::IShopSkinsDataProvider, shop::IShopSkinsController, IABTestsInternalDataProvider, IABTestsExternalDataProvider, IABTestsGroupsStorage>;
-  ABTestLobbyShopOneAdLot(std::shared_ptr<shop::IShopSkinsDataProvider> catalogue, std::shared_ptr<shop::IShopSkinsController> shop,
-                        std::shared_ptr<IABTestsInternalDataProvider> builtIn,
-                        std::shared_ptr<IABTestsExternalDataProvider> remote,
-                        std::shared_ptr<IABTestsGroupsStorage> groups);
+  using Inject =
+      Needs<shop::IShopSkinsDataProvider, shop::IShopSkinsController, IABTestsInternalDataProvider,
+            IABTestsExternalDataProvider, IABTestsGroupsStorage>;
+  ABTestLobbyShopOneAdLot(std::shared_ptr<shop::IShopSkinsDataProvider> catalogue,
+                          std::shared_ptr<shop::IShopSkinsController> shop,
+                          std::shared_ptr<IABTestsInternalDataProvider> builtIn,
+                          std::shared_ptr<IABTestsExternalDataProvider> remote,
+                          std::shared_ptr<IABTestsGroupsStorage> groups);
 
   void Initialize() override { SettleGroup(); }
 

@@ -33,12 +33,12 @@ class ConnectionKeeper final : public Listener {
                        services::INetworkConnector, services::IAds, shop::ISettingsServerController,
                        services::IAutoConnector, IMainMenuController>;
   ConnectionKeeper(std::shared_ptr<core::IMainConfig> config,
-                       std::shared_ptr<services::INetworkDiconnectObserver> disconnectObserver,
-                       std::shared_ptr<services::INetworkConnector> networkConnector,
-                       std::shared_ptr<services::IAds> ads,
-                       std::shared_ptr<shop::ISettingsServerController> serverWindow,
-                       std::shared_ptr<services::IAutoConnector> autoConnector,
-                       std::shared_ptr<IMainMenuController> mainMenu);
+                   std::shared_ptr<services::INetworkDiconnectObserver> disconnectObserver,
+                   std::shared_ptr<services::INetworkConnector> networkConnector,
+                   std::shared_ptr<services::IAds> ads,
+                   std::shared_ptr<shop::ISettingsServerController> serverWindow,
+                   std::shared_ptr<services::IAutoConnector> autoConnector,
+                   std::shared_ptr<IMainMenuController> mainMenu);
 
   // The delegate is called before each reconnection.
   void Start(Delegate<> returnToMainMenu);

@@ -8,7 +8,8 @@ namespace ringfall::lobby {
 class NetworkUiBaseBuilder final : public INetworkUiBuilder, public Listener {
  public:
   using Inject = Needs<ConnectionKeeper, IBaseWindowFSM>;
-  NetworkUiBaseBuilder(std::shared_ptr<ConnectionKeeper> connection, std::shared_ptr<IBaseWindowFSM> windowFsm)
+  NetworkUiBaseBuilder(std::shared_ptr<ConnectionKeeper> connection,
+                       std::shared_ptr<IBaseWindowFSM> windowFsm)
       : _connection(std::move(connection)), _windowFsm(std::move(windowFsm)) {}
 
   void Build() override {

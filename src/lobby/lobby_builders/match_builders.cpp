@@ -8,7 +8,8 @@
 namespace ringfall::lobby {
 
 void MainMenuControllerBuilder::Build() {
-  _mainMenu->SubscribeButtons(EMainMenuButton::StartGame, {this, &MainMenuControllerBuilder::StartGame});
+  _mainMenu->SubscribeButtons(EMainMenuButton::StartGame,
+                              {this, &MainMenuControllerBuilder::StartGame});
 }
 
 void MainMenuControllerBuilder::StartGame() {

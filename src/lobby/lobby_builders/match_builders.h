@@ -23,10 +23,16 @@ class IMainMenuControllerBuilder {
 // The battle button opens the mode selection, unless there is only one mode to choose.
 class MainMenuControllerBuilder final : public IMainMenuControllerBuilder, public Listener {
  public:
-  using Inject = Needs<IMainMenuController, ILobbyWindowFsm, services::IGameModeProvider, IStartModeGameController>;
-  MainMenuControllerBuilder(std::shared_ptr<IMainMenuController> mainMenu, std::shared_ptr<ILobbyWindowFsm> windowFsm,
-                            std::shared_ptr<services::IGameModeProvider> modes, std::shared_ptr<IStartModeGameController> starter)
-      : _mainMenu(std::move(mainMenu)), _windowFsm(std::move(windowFsm)), _modes(std::move(modes)), _starter(std::move(starter)) {}
+  using Inject = Needs<IMainMenuController, ILobbyWindowFsm, services::IGameModeProvider,
+                       IStartModeGameController>;
+  MainMenuControllerBuilder(std::shared_ptr<IMainMenuController> mainMenu,
+                            std::shared_ptr<ILobbyWindowFsm> windowFsm,
+                            std::shared_ptr<services::IGameModeProvider> modes,
+                            std::shared_ptr<IStartModeGameController> starter)
+      : _mainMenu(std::move(mainMenu)),
+        _windowFsm(std::move(windowFsm)),
+        _modes(std::move(modes)),
+        _starter(std::move(starter)) {}
 
   void Build() override;
 
@@ -47,10 +53,14 @@ class ISelectModeControllerBuilder {
 
 class SelectModeControllerBuilder final : public ISelectModeControllerBuilder {
  public:
-  using Inject = Needs<ISelectModeController, IStartModeGameController, services::IGameModeProvider>;
-  SelectModeControllerBuilder(std::shared_ptr<ISelectModeController> selectMode, std::shared_ptr<IStartModeGameController> starter,
+  using Inject =
+      Needs<ISelectModeController, IStartModeGameController, services::IGameModeProvider>;
+  SelectModeControllerBuilder(std::shared_ptr<ISelectModeController> selectMode,
+                              std::shared_ptr<IStartModeGameController> starter,
                               std::shared_ptr<services::IGameModeProvider> modes)
-      : _selectMode(std::move(selectMode)), _starter(std::move(starter)), _modes(std::move(modes)) {}
+      : _selectMode(std::move(selectMode)),
+        _starter(std::move(starter)),
+        _modes(std::move(modes)) {}
 
   void Build() override;
 

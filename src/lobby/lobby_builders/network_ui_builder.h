@@ -9,7 +9,8 @@ namespace ringfall::lobby {
 class NetworkUiLobbyBuilder final : public INetworkUiBuilder, public Listener {
  public:
   using Inject = Needs<ConnectionKeeper, ILobbyWindowFsm>;
-  NetworkUiLobbyBuilder(std::shared_ptr<ConnectionKeeper> connection, std::shared_ptr<ILobbyWindowFsm> windowFsm)
+  NetworkUiLobbyBuilder(std::shared_ptr<ConnectionKeeper> connection,
+                        std::shared_ptr<ILobbyWindowFsm> windowFsm)
       : _connection(std::move(connection)), _windowFsm(std::move(windowFsm)) {}
 
   void Build() override { _connection->Start({this, &NetworkUiLobbyBuilder::ReturnToMainMenu}); }

@@ -31,12 +31,18 @@ class IRoomCreatorControllerBuilder {
 class RoomCreatorControllerBuilder final : public IRoomCreatorControllerBuilder, public Listener {
  public:
   using RoomCreator = services::INetworkRoomCreator<EGameMode>;
-  using Inject = Needs<IRoomCreatorController, core::IMainConfig, ILobbyStateController, RoomCreator, IMapSelector, RoomEntry,
-                       core::SharedData, liveops::IABTestLandingAreaTime, services::INetworkConnector>;
-  RoomCreatorControllerBuilder(std::shared_ptr<IRoomCreatorController> window, std::shared_ptr<core::IMainConfig> config,
-      std::shared_ptr<ILobbyStateController> stateController, std::shared_ptr<RoomCreator> roomCreator,
-      std::shared_ptr<IMapSelector> mapSelector, std::shared_ptr<RoomEntry> roomEntry, std::shared_ptr<core::SharedData> sharedData,
-      std::shared_ptr<liveops::IABTestLandingAreaTime> landingAreaTest, std::shared_ptr<services::INetworkConnector> connector);
+  using Inject = Needs<IRoomCreatorController, core::IMainConfig, ILobbyStateController,
+                       RoomCreator, IMapSelector, RoomEntry, core::SharedData,
+                       liveops::IABTestLandingAreaTime, services::INetworkConnector>;
+  RoomCreatorControllerBuilder(std::shared_ptr<IRoomCreatorController> window,
+                               std::shared_ptr<core::IMainConfig> config,
+                               std::shared_ptr<ILobbyStateController> stateController,
+                               std::shared_ptr<RoomCreator> roomCreator,
+                               std::shared_ptr<IMapSelector> mapSelector,
+                               std::shared_ptr<RoomEntry> roomEntry,
+                               std::shared_ptr<core::SharedData> sharedData,
+                               std::shared_ptr<liveops::IABTestLandingAreaTime> landingAreaTest,
+                               std::shared_ptr<services::INetworkConnector> connector);
 
   void Build() override;
 

@@ -39,7 +39,8 @@ void WindowControllerBuilderLobby::Build() {
 }
 
 template <class Window>
-void WindowFSMBuilderLobby::Route(std::map<typename Window::WindowResult, ELobbyWindowType> targets) {
+void WindowFSMBuilderLobby::Route(
+    std::map<typename Window::WindowResult, ELobbyWindowType> targets) {
   const auto request = [this, targets](typename Window::WindowResult result) {
     if (targets.contains(result)) {
       _windowFsm->Advance(targets.at(result));
@@ -51,7 +52,8 @@ void WindowFSMBuilderLobby::Route(std::map<typename Window::WindowResult, ELobby
 template <class Window>
 void WindowFSMBuilderLobby::RouteSettingsPage(ELobbyWindowType page) {
   using Result = typename Window::WindowResult;
-  Route<Window>({{Result::OnOpen, page}, {Result::OnClose, MainMenu}, {Result::OnBack, SettingsGeneral}});
+  Route<Window>(
+      {{Result::OnOpen, page}, {Result::OnClose, MainMenu}, {Result::OnBack, SettingsGeneral}});
 }
 
 void WindowFSMBuilderLobby::Build() {
@@ -61,8 +63,10 @@ void WindowFSMBuilderLobby::Build() {
   RouteSettingsPage<ISettingsLanguageController>(SettingsLanguage);
   RouteSettingsPage<ISettingsServerController>(SettingsServer);
   RouteSettingsPage<ISettingsViewFilterController>(SettingsViewFilter);
-  Route<IShopSkinsController>({{EShopSkinsWindowResult::OnSkins, ShopSkins}, {EShopSkinsWindowResult::OnClose, MainMenu}});
-  Route<IRankWindowController>({{ERankWindowResult::Open, RankWindow}, {ERankWindowResult::Close, MainMenu}});
+  Route<IShopSkinsController>(
+      {{EShopSkinsWindowResult::OnSkins, ShopSkins}, {EShopSkinsWindowResult::OnClose, MainMenu}});
+  Route<IRankWindowController>(
+      {{ERankWindowResult::Open, RankWindow}, {ERankWindowResult::Close, MainMenu}});
 }
 
 }  // namespace ringfall::lobby

@@ -9,7 +9,8 @@ namespace ringfall::lobby {
 class WindowControllerBuilderLobby final : public core::IWindowControllerBuilder {
  public:
   using Inject = Needs<ILobbyWindowRegistry, Container>;
-  WindowControllerBuilderLobby(std::shared_ptr<ILobbyWindowRegistry> windowController, Handle<Container> container)
+  WindowControllerBuilderLobby(std::shared_ptr<ILobbyWindowRegistry> windowController,
+                               Handle<Container> container)
       : _windowController(std::move(windowController)), _container(std::move(container)) {}
 
   void Build() override;

@@ -26,7 +26,8 @@ void MapSelectorController::ShowMap(int index) {
   }
   _listIndexer = (index + count) % count;
   const MapInfoData& map = _mapsInfoStorage[_listIndexer];
-  const std::shared_ptr<const Texture> icon = _resourceProvider->LoadAsset<Texture>(IconsPath + map.IconName);
+  const std::shared_ptr<const Texture> icon =
+      _resourceProvider->LoadAsset<Texture>(IconsPath + map.IconName);
   _currentMapKey = EnumFromName<EMapType>(map.Key).value();
   _binder->InvokeEvent(ShowMapInfo, map);
   _binder->InvokeEvent(SetMapIcon, icon);

@@ -23,7 +23,8 @@ class MapSelectorController final : public IMapSelector, public Listener {
   using Inject = Needs<IMapInfoDataProvider, core::IKestrelResourceProvider>;
   MapSelectorController(std::shared_ptr<IMapInfoDataProvider> mapInfoDataProvider,
                         std::shared_ptr<core::IKestrelResourceProvider> resourceProvider)
-      : _mapInfoDataProvider(std::move(mapInfoDataProvider)), _resourceProvider(std::move(resourceProvider)) {}
+      : _mapInfoDataProvider(std::move(mapInfoDataProvider)),
+        _resourceProvider(std::move(resourceProvider)) {}
 
   void BinderInitialize(core::BinderRef<LogicUnit> binder) override;
   void Initialize() override;

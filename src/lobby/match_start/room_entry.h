@@ -24,9 +24,12 @@ core::ESceneType SceneOf(EGameMode gameMode);
 class RoomEntry final : public Listener {
  public:
   using Inject = Needs<core::INavigation, core::IMessageBox, services::ITranslator>;
-  RoomEntry(std::shared_ptr<core::INavigation> navigation, std::shared_ptr<core::IMessageBox> messageBox,
+  RoomEntry(std::shared_ptr<core::INavigation> navigation,
+            std::shared_ptr<core::IMessageBox> messageBox,
             std::shared_ptr<services::ITranslator> translator)
-      : _navigation(std::move(navigation)), _messageBox(std::move(messageBox)), _translator(std::move(translator)) {}
+      : _navigation(std::move(navigation)),
+        _messageBox(std::move(messageBox)),
+        _translator(std::move(translator)) {}
 
   void Finish(EGameMode gameMode, bool isInRoom);
 

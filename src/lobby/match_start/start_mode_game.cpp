@@ -17,10 +17,9 @@ using core::EConfigProperty;
 StartModeGameController::StartModeGameController(
     std::shared_ptr<core::IMainConfig> config, std::shared_ptr<RoomEntry> roomEntry,
     std::shared_ptr<RoomCreator> roomCreator, std::shared_ptr<IMapInfoDataProvider> maps,
-     std::shared_ptr<PingProvider> pingProvider,
-    std::shared_ptr<Matchmaking> matchmaking,
+    std::shared_ptr<PingProvider> pingProvider, std::shared_ptr<Matchmaking> matchmaking,
     std::shared_ptr<services::IMatchmakingRules> matchmakingRules,
-     std::shared_ptr<core::SharedData> sharedData,
+    std::shared_ptr<core::SharedData> sharedData,
     std::shared_ptr<liveops::IABTestLandingAreaTime> landingAreaTest,
     std::shared_ptr<services::INetworkConnector> connector)
     : _config(std::move(config)),

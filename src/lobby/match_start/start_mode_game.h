@@ -39,9 +39,8 @@ class StartModeGameController final : public IStartModeGameController, public Li
   using Matchmaking = services::INetworkMatchmaking<EGameMode>;
 
   using Inject = Needs<core::IMainConfig, RoomEntry, RoomCreator, IMapInfoDataProvider,
-                        PingProvider, Matchmaking, services::IMatchmakingRules,
-                        core::SharedData, liveops::IABTestLandingAreaTime,
-                       services::INetworkConnector>;
+                       PingProvider, Matchmaking, services::IMatchmakingRules, core::SharedData,
+                       liveops::IABTestLandingAreaTime, services::INetworkConnector>;
   StartModeGameController(std::shared_ptr<core::IMainConfig> config,
                           std::shared_ptr<RoomEntry> roomEntry,
                           std::shared_ptr<RoomCreator> roomCreator,

@@ -7,12 +7,14 @@ namespace ringfall::lobby {
 
 using enum ERoomCreatorLogicUnit;
 
-RoomCreatorController::RoomCreatorController(std::shared_ptr<ILobbyStateController> stateController,
-                        std::shared_ptr<core::IAudioController> audioController,
-                        std::shared_ptr<ILobbyWindowFsm> windowFsm,
-                        std::shared_ptr<services::ITranslator> translator)
-    : _stateController(std::move(stateController)), _audioController(std::move(audioController)),
-      _windowFsm(std::move(windowFsm)), _translator(std::move(translator)) {
+RoomCreatorController::RoomCreatorController(
+    std::shared_ptr<ILobbyStateController> stateController,
+    std::shared_ptr<core::IAudioController> audioController,
+    std::shared_ptr<ILobbyWindowFsm> windowFsm, std::shared_ptr<services::ITranslator> translator)
+    : _stateController(std::move(stateController)),
+      _audioController(std::move(audioController)),
+      _windowFsm(std::move(windowFsm)),
+      _translator(std::move(translator)) {
   _translator->OnLanguageChange.Add(this, [this] { _binder->InvokeEvent(Retranslate); });
 }
 
@@ -21,8 +23,10 @@ void RoomCreatorController::BinderInitialize(core::BinderRef<LogicUnit> binder) 
   _binder->InvokeEvent(SetTranslator, _translator);
   _binder->AddListenerObject(CreateRoomButtonPressed, this, &RoomCreatorController::Create);
   _binder->AddListenerObject(CloseButtonPressed, this, &RoomCreatorController::GoBack);
-  _binder->AddListenerObject(DeathmatchButtonPressed, this, [this] { ChooseMode(EGameMode::Deathmatch); });
-  _binder->AddListenerObject(SurvivalButtonPressed, this, [this] { ChooseMode(EGameMode::Survival); });
+  _binder->AddListenerObject(DeathmatchButtonPressed, this,
+                             [this] { ChooseMode(EGameMode::Deathmatch); });
+  _binder->AddListenerObject(SurvivalButtonPressed, this,
+                             [this] { ChooseMode(EGameMode::Survival); });
   _stateController->Subscribe({this, &RoomCreatorController::FollowLobbyState});
 }
 
@@ -58,7 +62,8 @@ void RoomCreatorController::GoBack() {
 }
 
 void RoomCreatorController::FollowLobbyState(ELobbyState state) {
-  for (const LogicUnit control : {CreateRoomButtonSetState, InputFieldSetState, DeathmatchButtonSetState, SurvivalButtonSetState}) {
+  for (const LogicUnit control : {CreateRoomButtonSetState, InputFieldSetState,
+                                  DeathmatchButtonSetState, SurvivalButtonSetState}) {
     _binder->InvokeEvent(control, state == ELobbyState::Normal);
   }
 }

@@ -16,11 +16,14 @@ class ITranslator;
 namespace ringfall::lobby {
 
 KESTREL_ENUM(ERoomCreatorLogicUnit, CreateRoomButtonPressed, CloseButtonPressed, SetCurrentModeText,
-             CreateRoomButtonSetState, InputFieldSetState, DeathmatchButtonSetState, SurvivalButtonSetState,
-             ShowWindow, CloseWindow, DeathmatchButtonPressed, SurvivalButtonPressed, SetTranslator, Retranslate);
+             CreateRoomButtonSetState, InputFieldSetState, DeathmatchButtonSetState,
+             SurvivalButtonSetState, ShowWindow, CloseWindow, DeathmatchButtonPressed,
+             SurvivalButtonPressed, SetTranslator, Retranslate);
 
 // The window in which the player names a room and picks its mode.
-class IRoomCreatorController : public core::ILogic<ERoomCreatorLogicUnit>, public core::IWindow, public virtual IDisposable {
+class IRoomCreatorController : public core::ILogic<ERoomCreatorLogicUnit>,
+                               public core::IWindow,
+                               public virtual IDisposable {
  public:
   // Takes the name as it was typed.
   using CreateHandler = Delegate<const std::string&, EGameMode>;
@@ -30,7 +33,8 @@ class IRoomCreatorController : public core::ILogic<ERoomCreatorLogicUnit>, publi
 
 class RoomCreatorController final : public IRoomCreatorController, public Listener {
  public:
-  using Inject = Needs<ILobbyStateController, core::IAudioController, ILobbyWindowFsm, services::ITranslator>;
+  using Inject =
+      Needs<ILobbyStateController, core::IAudioController, ILobbyWindowFsm, services::ITranslator>;
   RoomCreatorController(std::shared_ptr<ILobbyStateController> stateController,
                         std::shared_ptr<core::IAudioController> audioController,
                         std::shared_ptr<ILobbyWindowFsm> windowFsm,

@@ -17,9 +17,10 @@ void RoomCreatorControllerView::BinderInitialize(core::BinderRef<ERoomCreatorLog
   ShowAndHideOn(ShowWindow, CloseWindow);
   _binder->AddListenerObject(SetCurrentModeText, this, &RoomCreatorControllerView::SetMode);
   _binder->AddListenerObject(Retranslate, this, [this] { SetMode(_mode); });
-  _binder->AddListenerObject(SetTranslator, this, [this](std::shared_ptr<services::ITranslator> translator) {
-    _translator = std::move(translator);
-  });
+  _binder->AddListenerObject(SetTranslator, this,
+                             [this](std::shared_ptr<services::ITranslator> translator) {
+                               _translator = std::move(translator);
+                             });
   ConnectControls();
 }
 

@@ -12,14 +12,21 @@ namespace ringfall::lobby {
 
 using enum ERoomSelectorLogicUnit;
 
-RoomSelectorController::RoomSelectorController(std::shared_ptr<core::IPoolWrapper> pool, std::shared_ptr<core::INavigation> navigation,
-                         std::shared_ptr<services::INetworkRoomsProvider> rooms, std::shared_ptr<RoomJoiner> joiner,
-                         std::shared_ptr<JoinedRoom> joinedRoom, std::shared_ptr<ILobbyStateController> stateController,
-                         std::shared_ptr<ILobbyWindowFsm> windowFsm, std::shared_ptr<IMapInfoDataProvider> maps,
-                         std::shared_ptr<core::IAudioController> audio)
-    : _pool(std::move(pool)), _navigation(std::move(navigation)), _rooms(std::move(rooms)), _joiner(std::move(joiner)),
-      _joinedRoom(std::move(joinedRoom)), _stateController(std::move(stateController)), _windowFsm(std::move(windowFsm)),
-      _maps(std::move(maps)), _audio(std::move(audio)) {}
+RoomSelectorController::RoomSelectorController(
+    std::shared_ptr<core::IPoolWrapper> pool, std::shared_ptr<core::INavigation> navigation,
+    std::shared_ptr<services::INetworkRoomsProvider> rooms, std::shared_ptr<RoomJoiner> joiner,
+    std::shared_ptr<JoinedRoom> joinedRoom, std::shared_ptr<ILobbyStateController> stateController,
+    std::shared_ptr<ILobbyWindowFsm> windowFsm, std::shared_ptr<IMapInfoDataProvider> maps,
+    std::shared_ptr<core::IAudioController> audio)
+    : _pool(std::move(pool)),
+      _navigation(std::move(navigation)),
+      _rooms(std::move(rooms)),
+      _joiner(std::move(joiner)),
+      _joinedRoom(std::move(joinedRoom)),
+      _stateController(std::move(stateController)),
+      _windowFsm(std::move(windowFsm)),
+      _maps(std::move(maps)),
+      _audio(std::move(audio)) {}
 
 void RoomSelectorController::BinderInitialize(core::BinderRef<LogicUnit> binder) {
   _binder = binder;
@@ -27,8 +34,10 @@ void RoomSelectorController::BinderInitialize(core::BinderRef<LogicUnit> binder)
     core::PlayClick(*_audio);
     UpdateRooms();
   });
-  _binder->AddListenerObject(CreateButtonPressed, this, [this] { Open(ELobbyWindowType::RoomCreatorWindow); });
-  _binder->AddListenerObject(CloseButtonPressed, this, [this] { Open(ELobbyWindowType::MainMenu); });
+  _binder->AddListenerObject(CreateButtonPressed, this,
+                             [this] { Open(ELobbyWindowType::RoomCreatorWindow); });
+  _binder->AddListenerObject(CloseButtonPressed, this,
+                             [this] { Open(ELobbyWindowType::MainMenu); });
   _stateController->Subscribe({this, &RoomSelectorController::UpdateJoinButtons});
 }
 

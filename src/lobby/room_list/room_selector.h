@@ -19,11 +19,13 @@ namespace ringfall::lobby {
 class IMapInfoDataProvider;
 class RoomRowView;
 
-KESTREL_ENUM(ERoomSelectorLogicUnit, AttachRoom, CloseButtonPressed, CreateButtonPressed, UpdateButtonPressed,
-             NoRoomsFoundShow, NoRoomsFoundHide, ShowWindow, CloseWindow);
+KESTREL_ENUM(ERoomSelectorLogicUnit, AttachRoom, CloseButtonPressed, CreateButtonPressed,
+             UpdateButtonPressed, NoRoomsFoundShow, NoRoomsFoundHide, ShowWindow, CloseWindow);
 
 // The list of open rooms. It keeps itself up to date whether or not it is shown.
-class IRoomSelectorController : public core::ILogic<ERoomSelectorLogicUnit>, public core::IUpdatable, public core::IWindow {
+class IRoomSelectorController : public core::ILogic<ERoomSelectorLogicUnit>,
+                                public core::IUpdatable,
+                                public core::IWindow {
  public:
   virtual void Initialization() = 0;
   // A room keeps its row for as long as it is listed; new rooms go to the end.
@@ -40,12 +42,16 @@ class RoomSelectorController final : public IRoomSelectorController, public List
 
   using RoomJoiner = services::INetworkRoomJoiner<EGameMode>;
   using JoinedRoom = services::INetworkRoomDataProvider<EGameMode>;
-  using Inject = Needs<core::IPoolWrapper, core::INavigation, services::INetworkRoomsProvider, RoomJoiner, JoinedRoom,
-                       ILobbyStateController, ILobbyWindowFsm, IMapInfoDataProvider, core::IAudioController>;
-  RoomSelectorController(std::shared_ptr<core::IPoolWrapper> pool, std::shared_ptr<core::INavigation> navigation,
-                         std::shared_ptr<services::INetworkRoomsProvider> rooms, std::shared_ptr<RoomJoiner> joiner,
-                         std::shared_ptr<JoinedRoom> joinedRoom, std::shared_ptr<ILobbyStateController> stateController,
-                         std::shared_ptr<ILobbyWindowFsm> windowFsm, std::shared_ptr<IMapInfoDataProvider> maps,
+  using Inject = Needs<core::IPoolWrapper, core::INavigation, services::INetworkRoomsProvider,
+                       RoomJoiner, JoinedRoom, ILobbyStateController, ILobbyWindowFsm,
+                       IMapInfoDataProvider, core::IAudioController>;
+  RoomSelectorController(std::shared_ptr<core::IPoolWrapper> pool,
+                         std::shared_ptr<core::INavigation> navigation,
+                         std::shared_ptr<services::INetworkRoomsProvider> rooms,
+                         std::shared_ptr<RoomJoiner> joiner, std::shared_ptr<JoinedRoom> joinedRoom,
+                         std::shared_ptr<ILobbyStateController> stateController,
+                         std::shared_ptr<ILobbyWindowFsm> windowFsm,
+                         std::shared_ptr<IMapInfoDataProvider> maps,
                          std::shared_ptr<core::IAudioController> audio);
 
   void BinderInitialize(core::BinderRef<LogicUnit> binder) override;

@@ -27,7 +27,8 @@ constexpr ModeArea kModeAreas[] = {
 void SelectModeController::BinderInitialize(core::BinderRef<LogicUnit> binder) {
   _binder = binder;
   for (const ModeArea& area : kModeAreas) {
-    _binder->AddListenerObject(area.Press, this, [this, area] { Choose(area.Mode, area.ReportedAs); });
+    _binder->AddListenerObject(area.Press, this,
+                               [this, area] { Choose(area.Mode, area.ReportedAs); });
   }
   _binder->AddListenerObject(CloseButtonPress, this, &SelectModeController::GoBack);
 }

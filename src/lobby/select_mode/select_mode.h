@@ -15,8 +15,9 @@ class IAnalyticsEvents;
 
 namespace ringfall::lobby {
 
-KESTREL_ENUM(ESelectModeLogicUnit, SetPolygonModeVisible, SetDeathmatchModeVisible, SetSurvivalModeVisible,
-             SurvivalButtonPress, DeathmatchButtonPress, PolygonButtonPress, CloseButtonPress, Show, Close);
+KESTREL_ENUM(ESelectModeLogicUnit, SetPolygonModeVisible, SetDeathmatchModeVisible,
+             SetSurvivalModeVisible, SurvivalButtonPress, DeathmatchButtonPress, PolygonButtonPress,
+             CloseButtonPress, Show, Close);
 
 // The window in which the player picks the kind of match. There is one choice for each scene.
 class ISelectModeController : public core::ILogic<ESelectModeLogicUnit>, public core::IWindow {
@@ -29,12 +30,17 @@ class ISelectModeController : public core::ILogic<ESelectModeLogicUnit>, public 
 class SelectModeController final : public ISelectModeController, public Listener {
  public:
   using Inject = Needs<ILobbyWindowFsm, core::IAudioController, liveops::IAnalyticsEvents>;
-  SelectModeController(std::shared_ptr<ILobbyWindowFsm> windowFsm, std::shared_ptr<core::IAudioController> audio,
+  SelectModeController(std::shared_ptr<ILobbyWindowFsm> windowFsm,
+                       std::shared_ptr<core::IAudioController> audio,
                        std::shared_ptr<liveops::IAnalyticsEvents> analytics)
-      : _windowFsm(std::move(windowFsm)), _audio(std::move(audio)), _analytics(std::move(analytics)) {}
+      : _windowFsm(std::move(windowFsm)),
+        _audio(std::move(audio)),
+        _analytics(std::move(analytics)) {}
 
   void BinderInitialize(core::BinderRef<LogicUnit> binder) override;
-  void SetOnStartGameCallback(Delegate<EGameMode> onStartGame) override { _onStartGame = std::move(onStartGame); }
+  void SetOnStartGameCallback(Delegate<EGameMode> onStartGame) override {
+    _onStartGame = std::move(onStartGame);
+  }
   void SetGameModeVisible(EGameMode gameMode, bool isVisible) override;
   void Show() override { _binder->InvokeEvent(LogicUnit::Show); }
   void Close() override { _binder->InvokeEvent(LogicUnit::Close); }

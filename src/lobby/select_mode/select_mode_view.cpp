@@ -16,7 +16,8 @@ void SelectModeView::BinderInitialize(core::BinderRef<ESelectModeLogicUnit> bind
   CloseAreaButton->OnClick.Add(Sender(CloseButtonPress));
 }
 
-void SelectModeView::Connect(const Mode& mode, ESelectModeLogicUnit setVisible, ESelectModeLogicUnit press) {
+void SelectModeView::Connect(const Mode& mode, ESelectModeLogicUnit setVisible,
+                             ESelectModeLogicUnit press) {
   _binder->AddListenerObject(setVisible, mode.AreaObject, &SceneObject::SetActive);
   mode.Button->OnClick.Add(this, [this, press] { Choose(press); });
 }

@@ -11,13 +11,16 @@ namespace ringfall::lobby {
 using enum ELobbyWindowsLogicUnit;
 using enum ELobbyWindowType;
 
-LobbyWindowsController::LobbyWindowsController(std::shared_ptr<ILobbyWindowFsm> windowFsm,
-                         std::shared_ptr<core::IAudioController> audio,
-                         std::shared_ptr<core::IMessageBox> messageBox,
-                         std::shared_ptr<services::ITranslator> translator,
-                         std::shared_ptr<liveops::IABTestLobbyShopFirstTab> firstTabTest)
-    : _windowFsm(std::move(windowFsm)), _audio(std::move(audio)), _messageBox(std::move(messageBox)),
-      _translator(std::move(translator)), _firstTabTest(std::move(firstTabTest)) {
+LobbyWindowsController::LobbyWindowsController(
+    std::shared_ptr<ILobbyWindowFsm> windowFsm, std::shared_ptr<core::IAudioController> audio,
+    std::shared_ptr<core::IMessageBox> messageBox,
+    std::shared_ptr<services::ITranslator> translator,
+    std::shared_ptr<liveops::IABTestLobbyShopFirstTab> firstTabTest)
+    : _windowFsm(std::move(windowFsm)),
+      _audio(std::move(audio)),
+      _messageBox(std::move(messageBox)),
+      _translator(std::move(translator)),
+      _firstTabTest(std::move(firstTabTest)) {
   _windowFsm->OnChangeWindow.Add(this, &LobbyWindowsController::FollowWindow);
 }
 
@@ -40,7 +43,8 @@ void LobbyWindowsController::FollowWindow(ELobbyWindowType current) {
 void LobbyWindowsController::AnnounceComingSoon() {
   SelectWindow(MainMenu);
   _messageBox->ShowMessage(ToUpper(_translator->Get(CommingSoonMessageCaptionKey)),
-                           _translator->Get(CommingSoonMessageTextKey), nullptr, _translator->Get("OK"));
+                           _translator->Get(CommingSoonMessageTextKey), nullptr,
+                           _translator->Get("OK"));
 }
 
 }  // namespace ringfall::lobby

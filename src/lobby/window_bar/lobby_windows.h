@@ -17,7 +17,8 @@ class ITranslator;
 
 namespace ringfall::lobby {
 
-KESTREL_ENUM(ELobbyWindowsLogicUnit, SelectButtonPressed, SelectButton, CommingSoonPressed, Open, Close);
+KESTREL_ENUM(ELobbyWindowsLogicUnit, SelectButtonPressed, SelectButton, CommingSoonPressed, Open,
+             Close);
 
 // The lobby's tab bar.
 class ILobbyWindowsController : public core::ILogic<ELobbyWindowsLogicUnit>, public core::IWindow {

@@ -19,7 +19,9 @@ class LobbyAvatarAnimationController final : public ISkinAvatarAnimationControll
  public:
   void BinderInitialize(core::BinderRef<LogicUnit> binder) override { _binder = binder; }
   void OnWeaponChange() override { _binder->InvokeEvent(LogicUnit::OnWeaponChange); }
-  void PlayAnimation(game::EAnimationType type) override { _binder->InvokeEvent(LogicUnit::PlayAnimation, type); }
+  void PlayAnimation(game::EAnimationType type) override {
+    _binder->InvokeEvent(LogicUnit::PlayAnimation, type);
+  }
   void SetAnimationState(game::EAnimationType type, bool value) override {
     _binder->InvokeEvent(LogicUnit::SetAnimationState, std::pair(type, value));
   }

@@ -13,11 +13,13 @@ void LobbyAvatarAnimationView::Wake() {
   Object().Require<Animator>().OnIk.Add(this, [this](IkGoals& goals) { _figure.PinHands(goals); });
 }
 
-void LobbyAvatarAnimationView::BinderInitialize(core::BinderRef<ESkinAvatarAnimationLogicUnit> binder) {
+void LobbyAvatarAnimationView::BinderInitialize(
+    core::BinderRef<ESkinAvatarAnimationLogicUnit> binder) {
   _binder = binder;
   _binder->AddListenerObject(OnWeaponChange, this, &LobbyAvatarAnimationView::TakeUpWeapon);
   _binder->AddListenerObject(SetAnimationState, this, &LobbyAvatarAnimationView::SetState);
-  _binder->AddListenerObject(PlayAnimation, this, [this](EAnimationType type) { _figure.PlayAnimation(type); });
+  _binder->AddListenerObject(PlayAnimation, this,
+                             [this](EAnimationType type) { _figure.PlayAnimation(type); });
 }
 
 void LobbyAvatarAnimationView::TakeUpWeapon() {

@@ -12,7 +12,8 @@ class ShotFlashHolder;
 
 namespace ringfall::shop {
 
-KESTREL_ENUM(ESkinAvatarInputLogicUnit, SetCurrentSkinModel, SetCurrentSkinWeaponCooldown, JumpFromView, ShotFromView);
+KESTREL_ENUM(ESkinAvatarInputLogicUnit, SetCurrentSkinModel, SetCurrentSkinWeaponCooldown,
+             JumpFromView, ShotFromView);
 
 // Lets the player's touches turn the shown model, and make it jump and fire.
 class ISkinAvatarInputController : public core::ILogic<ESkinAvatarInputLogicUnit> {

@@ -22,7 +22,8 @@ bool CountDown(std::optional<float>& timer, float deltaTime) {
 void LobbyAvatarInputView::BinderInitialize(core::BinderRef<ESkinAvatarInputLogicUnit> binder) {
   _binder = binder;
   _binder->AddListenerObject(SetCurrentSkinModel, this, &LobbyAvatarInputView::SetCurrentModel);
-  _binder->AddListenerObject(SetCurrentSkinWeaponCooldown, this, [this](float seconds) { _currentModelWeaponCooldown = seconds; });
+  _binder->AddListenerObject(SetCurrentSkinWeaponCooldown, this,
+                             [this](float seconds) { _currentModelWeaponCooldown = seconds; });
 }
 
 void LobbyAvatarInputView::OnPointerDown(const PointerEvent& event) {
@@ -81,12 +82,15 @@ void LobbyAvatarInputView::Update(float deltaTime) {
   CheckIdleAnimationTimer(deltaTime);
   IdleMovingState(deltaTime);
   IdleShotState(deltaTime);
-  _isIdleReturningBack = _isIdleReturningBack && TurnTowards(kNoRotation, deltaTime * IdleReturnBackSpeed);
+  _isIdleReturningBack =
+      _isIdleReturningBack && TurnTowards(kNoRotation, deltaTime * IdleReturnBackSpeed);
 }
 
 // Without a model to drive, no touch is in any area.
-bool LobbyAvatarInputView::IsIn(const Handle<RectTransform>& area, const PointerEvent& event) const {
-  return _currentModelObject && _uiUtility && _uiUtility->GetScreenCoordinates(*area).Contains(event.Position);
+bool LobbyAvatarInputView::IsIn(const Handle<RectTransform>& area,
+                                const PointerEvent& event) const {
+  return _currentModelObject && _uiUtility &&
+         _uiUtility->GetScreenCoordinates(*area).Contains(event.Position);
 }
 
 void LobbyAvatarInputView::SetCurrentModel(Handle<SceneObject> model) {
@@ -135,7 +139,8 @@ bool LobbyAvatarInputView::TurnTowards(const Quat& target, float share) {
 }
 
 bool LobbyAvatarInputView::IsBusy() const {
-  return _isReturningBack || _isDragging || _isJumping || _isShooting || _isIdleMoving || _idleShotTimer || _isIdleReturningBack;
+  return _isReturningBack || _isDragging || _isJumping || _isShooting || _isIdleMoving ||
+         _idleShotTimer || _isIdleReturningBack;
 }
 
 void LobbyAvatarInputView::JumpState(float deltaTime) {

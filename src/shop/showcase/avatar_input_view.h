@@ -9,7 +9,9 @@ namespace ringfall::shop {
 
 // The showcase's touch area. A drag turns the model and a tap makes it jump; a touch in a second
 // area fires its weapon. Left alone, it turns aside, fires a burst and turns back.
-class LobbyAvatarInputView final : public core::View<ESkinAvatarInputLogicUnit>, public IPressListener, public IDragListener {
+class LobbyAvatarInputView final : public core::View<ESkinAvatarInputLogicUnit>,
+                                   public IPressListener,
+                                   public IDragListener {
  public:
   // Degrees for each pixel.
   static constexpr float DragRotationSpeed = 0.5f;
@@ -30,7 +32,9 @@ class LobbyAvatarInputView final : public core::View<ESkinAvatarInputLogicUnit>,
   static constexpr int IdleShotsCount = 5;
 
   void BinderInitialize(core::BinderRef<ESkinAvatarInputLogicUnit> binder) override;
-  void SetDependencies(std::shared_ptr<core::IUiUtility> uiUtility) { _uiUtility = std::move(uiUtility); }
+  void SetDependencies(std::shared_ptr<core::IUiUtility> uiUtility) {
+    _uiUtility = std::move(uiUtility);
+  }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -27,9 +27,10 @@ void LobbyAvatarController::AddPlayerModel(std::shared_ptr<ShopSkinData> skinDat
   model.SetActive(false);
   const auto animation = std::make_shared<LobbyAvatarAnimationController>();
   core::BinderExtension::Bind(animation, model.Add<LobbyAvatarAnimationView>());
-  _skinModelData[skinData->Name] = {.AnimationController = animation,
-                                    .AvatarTransformPoins = model.Require<game::AvatarTransformPoints>(),
-                                    .ModelObject = model};
+  _skinModelData[skinData->Name] = {
+      .AnimationController = animation,
+      .AvatarTransformPoins = model.Require<game::AvatarTransformPoints>(),
+      .ModelObject = model};
   AttachSkinModel(model);
 }
 
@@ -64,7 +65,8 @@ void LobbyAvatarController::GiveRandomWeapon(SkinModelData& model) const {
   }
   model.WeaponObject = weapon;
   model.WeaponCooldown = choice.CooldownSeconds;
-  weapon->SetParent(&model.AvatarTransformPoins->Point(game::ETransformPointKeys::ThirdPersonWeaponPivot));
+  weapon->SetParent(
+      &model.AvatarTransformPoins->Point(game::ETransformPointKeys::ThirdPersonWeaponPivot));
   weapon->SetLocalPose({}, kNoRotation);
   weapon->Require<game::WeaponPoints>().GetHands().SetActive(false);
 }

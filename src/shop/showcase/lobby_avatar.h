@@ -30,7 +30,9 @@ class LobbyAvatarController final : public ILobbyAvatarController {
                         std::shared_ptr<ISkinAvatarInputController> playerSkinRotator)
       : _poolWrapper(std::move(poolWrapper)), _playerSkinRotator(std::move(playerSkinRotator)) {}
 
-  void Initialize(Handle<SceneObject> skinParent) override { _skinModelParent = std::move(skinParent); }
+  void Initialize(Handle<SceneObject> skinParent) override {
+    _skinModelParent = std::move(skinParent);
+  }
   void AddPlayerModel(std::shared_ptr<ShopSkinData> skinData) override;
   // Draws a new weapon every time, also for the skin that is shown already.
   void SelectModel(const std::string& skinName) override;

@@ -15,14 +15,20 @@ struct ModeLook {
   std::uint32_t Color;
 };
 
-constexpr ModeLook kSurvival{"Survival", "SIGN_SURVIVAL", "MODE_SURVIVAL_ABOUT", "Parachute", "SkinIcons/Pilot", 0x3FA9F5};
-constexpr ModeLook kDeathmatch{"Deathmatch", "SIGN_DEATHMATCH", "MODE_DEATHMATCH_ABOUT", "Skull", "SkinIcons/Viking", 0xF2654D};
-constexpr ModeLook kPolygon{"Polygon", "MODE_POLYGON", "MODE_POLYGON_ABOUT", "Aim", "SkinIcons/TrainingSoldier", 0x58C470};
+constexpr ModeLook kSurvival{"Survival",  "SIGN_SURVIVAL",   "MODE_SURVIVAL_ABOUT",
+                             "Parachute", "SkinIcons/Pilot", 0x3FA9F5};
+constexpr ModeLook kDeathmatch{"Deathmatch", "SIGN_DEATHMATCH",  "MODE_DEATHMATCH_ABOUT",
+                               "Skull",      "SkinIcons/Viking", 0xF2654D};
+constexpr ModeLook kPolygon{
+    "Polygon", "MODE_POLYGON", "MODE_POLYGON_ABOUT", "Aim", "SkinIcons/TrainingSoldier", 0x58C470};
 
 void AddArt(Widget card, const ModeLook& look) {
   const Widget art = AddBox(card, "Art", Rgb(look.Color)).Rounded(8).Height(220).Clipped(8);
   art.Get<Image>().Shape.Shade = {0.5f, 0.48f, 0.66f, 1};
-  AddIcon(art, "Emblem", look.Icon).Size(170).At(kMiddleRight, {-6, 10}).Colored(WithAlpha(theme::kText, 0.3f));
+  AddIcon(art, "Emblem", look.Icon)
+      .Size(170)
+      .At(kMiddleRight, {-6, 10})
+      .Colored(WithAlpha(theme::kText, 0.3f));
   AddIcon(art, "Portrait", look.Portrait).Size(212).At(kBottom, {-44, 0});
 }
 

@@ -51,7 +51,8 @@ RoomCreatorParts AddRoomCreator() {
   view.RoomNameInputField = AddTextField(form, "RoomName");
   view.RoomNameInputField->CharacterLimit = kLongestRoomName;
   view.CurrentModeText = AddCaption(
-      form, "CurrentMode", services::Lexicon::Current().Translate("GAME_MODE") + EnumName(EGameMode::Deathmatch));
+      form, "CurrentMode",
+      services::Lexicon::Current().Translate("GAME_MODE") + EnumName(EGameMode::Deathmatch));
   const Widget modes = AddRow(form, "Modes");
   view.DeathmatchButton = AddModeCard(modes, "Deathmatch", "Skull", Tr("SIGN_DEATHMATCH"));
   view.SurvivalButton = AddModeCard(modes, "Survival", "Parachute", Tr("SIGN_SURVIVAL"));

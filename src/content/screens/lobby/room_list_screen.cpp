@@ -30,13 +30,15 @@ void BuildRow(SceneObject& root) {
   view.RoomNameText = AddPlainName(row);
   view.MapNameText = AddLabel(row, "Map").Width(kMapWidth).Aligned(ETextAlign::Left);
   view.MaxPlayersText = AddLabel(row, "Size").Width(kSizeWidth);
-  view.PlayerCountText = AddLabel(row, "Players").Width(kPlayersWidth).Bold().Colored(theme::kAccent);
+  view.PlayerCountText =
+      AddLabel(row, "Players").Width(kPlayersWidth).Bold().Colored(theme::kAccent);
   view.JoinButton = AddButton(row, "Join", Tr("ROOM_JOIN")).Size(kJoinWidth, 56);
 }
 
 void AddColumnTitles(Widget body) {
   // The rows end short of the list's scroll bar.
-  const Widget row = AddArea(body, "Titles").Height(24).Row(theme::kGap, {kRowPadding.Left, 0, 18, 0});
+  const Widget row =
+      AddArea(body, "Titles").Height(24).Row(theme::kGap, {kRowPadding.Left, 0, 18, 0});
   AddNote(row, "Name", Tr("ROOM_NAME")).Aligned(ETextAlign::Left);
   AddNote(row, "Map", Tr("ROOM_MAP")).Width(kMapWidth).Aligned(ETextAlign::Left);
   AddNote(row, "Size", Tr("ROOM_SIZE")).Width(kSizeWidth);
@@ -66,7 +68,8 @@ lobby::RoomSelectorControllerView& AddRoomList() {
   view.NoRoomsFoundText = AddEmptyNotice(place);
   view.CreateButton = AddButton(window.Body, "NewRoom", "Plus", Tr("ROOM_NEW")).Width(330);
 
-  const auto row = std::make_shared<Template>(lobby::RoomSelectorController::kRowTemplate, BuildRow);
+  const auto row =
+      std::make_shared<Template>(lobby::RoomSelectorController::kRowTemplate, BuildRow);
   core::PoolsManager::AddPool(row, kMostRows, false);
   return view;
 }

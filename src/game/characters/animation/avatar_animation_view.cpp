@@ -10,7 +10,6 @@ namespace {
 // With less forward input than this, a character that goes sideways is strafing.
 constexpr float kStrafeThreshold = 0.15f;
 
-
 }  // namespace
 
 void AvatarAnimationView::Wake() {
@@ -23,12 +22,16 @@ void AvatarAnimationView::Wake() {
 void AvatarAnimationView::BinderInitialize(core::BinderRef<EAvatarAnimationLogicUnit> binder) {
   using Unit = EAvatarAnimationLogicUnit;
   _binder = binder;
-  _binder->AddListenerObject(Unit::PlayAnimation, this, [this](EAnimationType type) { _figure.PlayAnimation(type); });
+  _binder->AddListenerObject(Unit::PlayAnimation, this,
+                             [this](EAnimationType type) { _figure.PlayAnimation(type); });
   // A bot's direction is longer than a stick's, and would land among the wrong clips.
   _binder->AddListenerVector2(Unit::SetMoveDirection, this,
                               [this](Vec2 direction) { _direction = ClampLength(direction, 1); });
   _binder->AddListenerVector3(Unit::SetLookPoint, this, [this](Vec3 point) { _lookPoint = point; });
-  _binder->AddListenerObject(Unit::SetAnimationState, this, [this](std::pair<EAnimationType, bool> state) { _figure.SetAnimationState(state.first, state.second); });
+  _binder->AddListenerObject(Unit::SetAnimationState, this,
+                             [this](std::pair<EAnimationType, bool> state) {
+                               _figure.SetAnimationState(state.first, state.second);
+                             });
   _binder->AddListenerObject(Unit::OnWeaponChange, this, [this] { _figure.FindWeapon(); });
 }
 
@@ -37,9 +40,6 @@ void AvatarAnimationView::Update(float deltaTime) {
   UpdateDescent();
   _figure.UpdateStance();
 }
-
-
-
 
 void AvatarAnimationView::UpdateLegs(float deltaTime) {
   const Vec2 size = glm::abs(_direction);
@@ -57,8 +57,6 @@ void AvatarAnimationView::UpdateDescent() {
     _animator->SetBool(kDescendingName, false);
   }
 }
-
-
 
 void AvatarAnimationView::SetIkGoals(IkGoals& goals) const {
   if (_lookPoint) {

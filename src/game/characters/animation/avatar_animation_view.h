@@ -11,7 +11,6 @@ struct IkGoals;
 
 namespace ringfall::game {
 
-
 // Drives the animator on a character's object: legs by parameters, head and hands by goals.
 class AvatarAnimationView final : public core::View<EAvatarAnimationLogicUnit> {
  public:
