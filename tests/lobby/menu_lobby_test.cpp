@@ -1,6 +1,9 @@
 #include "core/audio/audio_controller.h"
 #include "core/navigation/scene_navigation.h"
 #include "core/pool/pool_wrapper.h"
+#include "game/inventory/animator/weapon_points.h"
+#include "kestrel/scene/scene_object.h"
+#include "kestrel/scene/scenes.h"
 #include "lobby/lobby_windows/lobby_window_type.h"
 #include "lobby/room_list/room_selector.h"
 #include "services/network/connection/connector.h"
@@ -59,6 +62,17 @@ TEST_F(MenuLobby, TheTrainingGroundIsForDebugBuildsAndTheAreaRoundTheWindowClose
   _driver.LiftFinger(finger);
   _driver.Step();
   EXPECT_EQ(Window(), ELobbyWindowType::MainMenu);
+}
+
+TEST_F(MenuLobby, TheShowcaseHoldsOneFigureWithOneWeapon) {
+  for (const char* skin : {"Viking", "Pilot", "Viking", "Viking"}) {
+    Get<shop::ILobbyAvatarController>()->SelectModel(skin);
+    const SceneObject& showcase = *Scenes::Current().FindObject("ShowcaseModels");
+    const auto weapons = showcase.GetAllInChildren<game::WeaponPoints>();
+    ASSERT_EQ(weapons.size(), 1u);
+    EXPECT_TRUE(weapons[0]->Object().IsUnder(showcase.Child(skin)));
+  }
+  EXPECT_THROW(Get<shop::ILobbyAvatarController>()->SelectModel("Nobody"), Error);
 }
 
 TEST_F(MenuLobby, WithOneModeTheBattleButtonStartsIt) {

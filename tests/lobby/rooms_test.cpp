@@ -69,6 +69,13 @@ TEST_F(Rooms, TheLongestNameThatCanBeTypedIsAccepted) {
   _host.WaitScene("Game");
 }
 
+TEST_F(Rooms, JoiningATrainingRoomLoadsTheTrainingGround) {
+  OpenRoom("Range", "Map01", EGameMode::Polygon);
+  _guest.WaitVisible("Card/Join");
+  _guest.Tap("Card/Join");
+  _guest.WaitScene("Polygon");
+}
+
 TEST_F(Rooms, AStrangersRoomIsShownHarmlessly) {
   OpenRoom("<color=red>Free\ncoins</color>" + std::string(90, 'W'), "NoSuchMap",
            EGameMode::Survival);

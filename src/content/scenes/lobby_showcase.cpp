@@ -16,7 +16,7 @@ namespace {
 constexpr float kFieldOfView = 40;
 constexpr float kFigureYaw = -42;
 
-// Slides the touch areas aside for the shop, and the camera so that the figure stays behind them.
+// Slides the touch areas aside for the shop, and turns the camera so that the figure follows.
 class ShowcaseSlide final : public Component {
  public:
   // The share of the remaining way that is covered in a second.
@@ -27,15 +27,14 @@ class ShowcaseSlide final : public Component {
     const Widget stage = Widget(*Stage).At(kCenter, {_offset, 0});
     const Rect screen = Widget(Object()).Transform().ScreenRect();
     const float pixels = stage.Transform().ScreenRect().Center().x - screen.Center().x;
-    Eye->SetLocalPosition(-kRight * (pixels * ViewHeight / screen.Size().y));
+    const float slope = pixels / screen.Size().y * 2 * std::tan(kFieldOfView / 2 * kDegToRad);
+    Eye->SetLocalEulerAngles({0, -std::atan(slope) * kRadToDeg, 0});
   }
 
   Handle<CanvasGroup> Shop;
   Handle<SceneObject> Stage;
   Handle<SceneObject> Eye;
   float BesideShop = 0;
-  // The metres that the screen's height covers where the figure stands.
-  float ViewHeight = 0;
 
  private:
   float _offset = 0;
@@ -76,8 +75,6 @@ ShowcaseParts AddShowcase(const World& world, Handle<CanvasGroup> shop, float be
   slide.Stage = stage;
   slide.Eye = eye;
   slide.BesideShop = besideShop;
-  slide.ViewHeight =
-      2 * eye.ToLocalPoint(podium.Position()).z * std::tan(kFieldOfView / 2 * kDegToRad);
 
   AddFigurePools();
   return {input, AddModelParent(podium)};
