@@ -79,7 +79,8 @@ void BuildDeathmatchGate(Island& island, Node& points) {
 void BuildShop(Island& island, Node& points) {
   constexpr vec3 kPanel(-2.9f, 1.75f, 0.9f);
   constexpr vec2 kPanelSize(3.4f, 2.7f);
-  Venue shop(island, points, "ShopSkins", {-12, 0.8f}, 146);
+  // On the right: on the left, the daily tasks would hide its high sign from a newcomer.
+  Venue shop(island, points, "ShopSkins", {9.6f, 0.6f}, 210);
   shop.Zone(1.05f, kPurple);
   Prop kiosk;
   kiosk.Body(Slab({-1.6f, 0, -2.4f}, {7, 3.9f, 1.2f}, Hex(0xe4d4f4)))
@@ -96,7 +97,7 @@ void BuildShop(Island& island, Node& points) {
 
 void BuildRankPost(Island& island, Node& points) {
   constexpr vec3 kOfficer(0, 0, -2.1f);
-  Venue post(island, points, "Rank", {9.8f, 0}, 214);
+  Venue post(island, points, "Rank", {-11, 1.6f}, 148);
   post.Zone(1.4f, kGold);
   post.Signpost({0, 3.9f, -3}, {4.2f, 1.05f}, kGold, StarEmblem());
   post.Put(Tent(kOlive.Shade(1.2f)), {0, 0, -6.2f});
