@@ -1,8 +1,8 @@
+#include "core/wallet/currency_storage.h"
 #include "drive/walking.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/counters/app_runtime.h"
 #include "liveops/counters/game_statistic_storage.h"
-#include "core/wallet/currency_storage.h"
 #include "services/plugins/store/player_prefs_secure.h"
 #include "testing/lobby_test.h"
 #include "testing/match_test.h"
@@ -84,7 +84,8 @@ TEST_F(AnalyticsTour, SendsEveryEventOfTheCatalogue) {
       {"battle_finish", R"("finish_reason":"leave","map":"game_1","player_result":"",)"},
       {"day_challenge", R"({"result":"skip","name_challenge":"MakeHeadshots","missions_list":)"},
       {"change_settings", R"("new_control":"UiLayoutAlternate","source":"Base"})"},
-      {"soft_currency", R"({"category":"buy_item","screen":"shop","value":-300,"item_id":"Scout"})"},
+      {"soft_currency",
+       R"({"category":"buy_item","screen":"shop","value":-300,"item_id":"Scout"})"},
       {"custom_video_watch", R"({"placement":"main_screen","click_download":"False"})"},
       {"video_ads_watch", R"({"placement":"main_screen","result":"finished"})"},
       {"offerwall_show", R"({"app_number_launch":9,"app_total_time":900})"},

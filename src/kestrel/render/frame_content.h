@@ -58,6 +58,7 @@ struct FrameContent {
   Atmosphere Air;
   float Time = 0;  // Seconds; moves the clouds.
   int Samples = 1;
+  float Resolution = 1;              // Of the views, as a share of the screen's.
   glm::vec4 Background{0, 0, 0, 1};  // Shows when no view covers it.
   std::vector<ViewContent> Views;
   std::vector<glm::mat3x4> Bones;  // The top three rows of each mesh-to-world matrix.

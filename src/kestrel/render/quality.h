@@ -13,6 +13,8 @@ struct QualityLevel {
   float DetailRange;  // Multiplies the distances at which meshes turn simpler or vanish.
   bool ShadowMap;
   int Samples;  // For each pixel.
+  // Of the cameras' views, each way, against the screen's. The interface is always drawn in full.
+  float Resolution;
 };
 
 // The graphics quality that the current engine draws at.
@@ -20,9 +22,9 @@ class Quality final : public Service<Quality> {
  public:
   // Lowest first. The default keeps its frame rate on a software renderer.
   static constexpr std::array<QualityLevel, 3> kLevels{{
-      {"Low", 0.65f, false, 1},
-      {"Medium", 1, false, 1},
-      {"High", 1.8f, true, 4},
+      {"Low", 0.65f, false, 1, 0.6f},
+      {"Medium", 1, false, 1, 1},
+      {"High", 1.8f, true, 4, 1},
   }};
   static constexpr int kDefaultIndex = 1;
 

@@ -128,7 +128,8 @@ FrameContent Renderer::Gather(const CaptureOptions& options) {
   FrameContent frame{.ScreenSize = _screenSize,
                      .Air = Environment::Current(),
                      .Time = Time::Now(),
-                     .Samples = quality.Samples};
+                     .Samples = quality.Samples,
+                     .Resolution = quality.Resolution};
   DrawQueue lists;
   if (options.Interface) {
     OnCollectDrawLists(lists);

@@ -21,7 +21,7 @@ void Apply(const ViewFilterData& filter, Atmosphere& scene) {
 void ViewFilterSettingsSetter::Initialize() {
   const ViewFilterData* filter = _filters->FindFilterData(_sharedData->ViewFilterPreset);
   if (filter == nullptr) {
-    Log::Warning("There is no view filter {}.", _sharedData->ViewFilterPreset);
+    Log::Warning("Warning. There is no view filter {}.", _sharedData->ViewFilterPreset);
     filter = _filters->FindFilterData(0);
   }
   if (filter != nullptr) {

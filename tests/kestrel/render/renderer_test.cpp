@@ -119,6 +119,28 @@ TEST_F(RendererTest, OnlyTheTopQualityCastsShadows) {
   EXPECT_GT(shaded, 0.3f);
 }
 
+TEST_F(RendererTest, TheLowestQualityStretchesASmallerViewUnderASharpInterface) {
+  AddSquare({0, 0, 5}, kRed);
+  const Rgba8 green(0, 255, 0, 255);
+  const DrawVertex corners[] = {{{151, 81}, {}, green},
+                                {{151, 88}, {}, green},
+                                {{158, 88}, {}, green},
+                                {{158, 81}, {}, green}};
+  DrawList badge;
+  badge.AddQuad({}, corners);
+  Renderer::Current().OnCollectDrawLists.Add(this,
+                                             [&](DrawQueue& lists) { lists.push_back(&badge); });
+  const auto countBlurred = [] {
+    return std::ranges::count_if(Renderer::Current().Capture({}).Pixels,
+                                 [](Rgba8 pixel) { return pixel.r > 10 && pixel.r < 245; });
+  };
+  EXPECT_EQ(countBlurred(), 0);
+  Quality::Current().SetIndex(0);
+  EXPECT_GT(countBlurred(), 0);
+  EXPECT_TRUE(Resembles(Seen(), kRed));
+  EXPECT_EQ(std::ranges::count(Renderer::Current().Capture({}).Pixels, green), 7 * 7);
+}
+
 TEST_F(RendererTest, DistanceAndZoomChooseTheDetail) {
   const auto mesh = Square({.BaseColor = kRed, .Unlit = true});
   mesh->Simpler = Square({.BaseColor = kGreen, .Unlit = true});

@@ -85,11 +85,16 @@ void Painter::Paint(const FrameContent& frame, glm::ivec2 size, GLuint framebuff
   _stats = {};
   _flushedTriangles = 0;
   _cache.DropUnused();
+  const glm::ivec2 viewSize = glm::ceil(glm::vec2(size) * frame.Resolution);
   if (frame.Samples > 1) {
-    PaintViews(frame, size, Fit(_multisampled, size, frame.Samples).Name());
+    PaintViews(frame, viewSize, Fit(_multisampled, viewSize, frame.Samples).Name());
     // Samples resolve only into the same format, which the window's may not be.
-    _multisampled->CopyTo(Fit(_resolved, size, 1).Name());
-    _resolved->CopyTo(framebuffer);
+    _multisampled->CopyTo(Fit(_resolved, viewSize, 1).Name(), viewSize);
+    _resolved->CopyTo(framebuffer, size);
+  } else if (viewSize != size) {
+    _multisampled.reset();
+    PaintViews(frame, viewSize, Fit(_resolved, viewSize, 1).Name());
+    _resolved->CopyTo(framebuffer, size);
   } else {
     _multisampled.reset();
     _resolved.reset();

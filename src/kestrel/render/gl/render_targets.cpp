@@ -36,12 +36,13 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _size(size), _samples
   RequireComplete();
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer) const {
+void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 size) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    size == _size ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
 }
 
 Picture RenderTarget::Read() const {

@@ -12,8 +12,8 @@ class RenderTarget {
 
   GLuint Name() const { return _framebuffer; }
   bool Matches(glm::ivec2 size, int samples) const { return size == _size && samples == _samples; }
-  // Resolves the samples, if there are several, and leaves `framebuffer` bound.
-  void CopyTo(GLuint framebuffer) const;
+  // Either resolves several samples or stretches to `size`. Leaves `framebuffer` to be drawn into.
+  void CopyTo(GLuint framebuffer, glm::ivec2 size) const;
   // Only with one sample.
   Picture Read() const;
 
