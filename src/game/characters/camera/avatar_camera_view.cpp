@@ -6,7 +6,7 @@ namespace ringfall::game {
 
 void AvatarCameraView::Wake() {
   _camera = Object().Require<Camera>();
-  _targetCameraFieldOfView = _camera->FieldOfView();
+  _restFieldOfView = _targetCameraFieldOfView = _camera->FieldOfView();
   _transformRotator.emplace(Object(), -kRight, true);
   _transformRotator->SetClamp(MinYAngle, MaxYAngle);
 }
@@ -18,6 +18,13 @@ void AvatarCameraView::BinderInitialize(core::BinderRef<ECameraLogicUnit> binder
                              [this](SceneObject* parent) { Object().SetParent(parent); });
   _binder->AddListenerObject(SetCameraNear, _camera, &Camera::SetNearClip);
   _binder->AddListenerObject(SetCameraFar, _camera, &Camera::SetFarClip);
+}
+
+void AvatarCameraView::SetWorking(bool isWorking) {
+  if (std::exchange(_activeLateUpdate, isWorking) && !isWorking) {
+    _targetCameraFieldOfView = _restFieldOfView;
+    _camera->SetFieldOfView(_restFieldOfView);
+  }
 }
 
 void AvatarCameraView::EaseFieldOfView(float deltaTime) {

@@ -26,6 +26,9 @@ class AvatarCameraView : public core::View<ECameraLogicUnit> {
   void Wake() override;
 
  protected:
+  // A rig that is switched off lets go of its zoom, so that neither the next camera nor its own
+  // next turn begins with it.
+  void SetWorking(bool isWorking);
   void EaseFieldOfView(float deltaTime);
 
   bool _activeLateUpdate = false;
@@ -34,6 +37,7 @@ class AvatarCameraView : public core::View<ECameraLogicUnit> {
 
  private:
   Handle<Camera> _camera;
+  float _restFieldOfView = 0;
 };
 
 }  // namespace ringfall::game

@@ -51,7 +51,7 @@ void FirstPersonCameraView::SetFovParams(const Vec2& params) {
 }
 
 void FirstPersonCameraView::SetLateUpdateState(bool state) {
-  _activeLateUpdate = state;
+  SetWorking(state);
   if (state) {
     Object().SetLocalPose({}, _rotation);
   }

@@ -61,7 +61,7 @@ void ThirdPersonCameraView::SetCameraAngleClamp(const Vec2& limits) {
 }
 
 void ThirdPersonCameraView::SetLateUpdateState(bool state) {
-  _activeLateUpdate = state;
+  SetWorking(state);
   if (state) {
     SetCameraAngleClamp({MinYAngle, MaxYAngle});
   }

@@ -2,6 +2,7 @@
 
 #include "core/profile/shared_data.h"
 #include "game/characters/animation/avatar_animation.h"
+#include "game/characters/model/character_model.h"
 #include "game/characters/player/player.h"
 #include "game/characters/weapons/weapons_container.h"
 #include "game/inventory/inventory.h"
@@ -33,6 +34,15 @@ void PublishWeapons(const IPlayer& owner) {
     texts.push_back(weapon->Data()->Serialize());
   }
   Publish(owner, WeaponsContainerBuilder::WeaponsPropName, Join(texts, ";"));
+}
+
+// Until a copy is shown, its weapons would hang in the air.
+void HideWeaponsIfUnseen(const IPlayer& owner) {
+  if (!owner.Model()->IsVisible()) {
+    for (const auto& weapon : owner.Inventory()->Weapons()->GetContainsItems()) {
+      weapon->SetVisible(false);
+    }
+  }
 }
 
 void HideFists(const IPlayer& owner) {
@@ -105,6 +115,7 @@ void WeaponsContainerBuilder::FollowWeapons(IPlayer& owner) {
   }
   Place(owner);
   HideFists(owner);
+  HideWeaponsIfUnseen(owner);
 }
 
 void WeaponsContainerBuilder::FollowCurrentWeapon(const IPlayer& owner) {
@@ -116,6 +127,7 @@ void WeaponsContainerBuilder::FollowCurrentWeapon(const IPlayer& owner) {
   Place(owner);
   owner.AvatarAnimationController()->OnWeaponChange();
   HideFists(owner);
+  HideWeaponsIfUnseen(owner);
 }
 
 std::vector<std::string> WeaponsContainerBuilder::KnownWeaponsIn(

@@ -40,6 +40,8 @@ OnFootInputBuilder::OnFootInputBuilder(
 void OnFootInputBuilder::BuildLocalPlayerInput(const std::shared_ptr<IPlayer>& player) {
   _inputController->UnSubscribeAll();
   _player = player;
+  _pitchingRig = std::dynamic_pointer_cast<IAvatarCameraController>(
+      _cameraSwitcher->Get(ECameraControllerType::FirstPerson));
   player->OnDie.AddOnce({this, [this] { _isInAutoRun = false; }});
   player->OnDispose.AddOnce({_inputController, &IInputController::UnSubscribeAll});
   SubscribeMovement();
@@ -84,7 +86,7 @@ void OnFootInputBuilder::Move(Vec2 stick) {
 void OnFootInputBuilder::Look(Vec2 degrees) {
   using enum ETransformPointKeys;
   Avatars().AvatarController()->InputAimAxis(degrees);
-  Avatars().AvatarCameraController()->SetAimDirection(degrees);
+  _pitchingRig->SetAimDirection(degrees);
 
   const AvatarTransformPoints& points = *_player->AvatarTransformPoints();
   const bool isFirstPerson = _cameraSwitcher->CurrentType() == ECameraControllerType::FirstPerson;
@@ -96,7 +98,7 @@ void OnFootInputBuilder::Look(Vec2 degrees) {
 void OnFootInputBuilder::StopIfLocked(bool isLocked) {
   if (isLocked) {
     Avatars().AvatarController()->InputMoveAxis({});
-    Avatars().AvatarCameraController()->SetAimDirection({});
+    _pitchingRig->SetAimDirection({});
     _player->Model()->SetMoveDirection({});
   }
 }

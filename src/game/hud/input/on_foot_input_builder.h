@@ -9,6 +9,7 @@ class INetworkConnector;
 
 namespace ringfall::game {
 
+class IAvatarCameraController;
 class IAvatarsContainer;
 class ICameraControllerSwitcher;
 class IWeapon;
@@ -60,6 +61,8 @@ class OnFootInputBuilder : public IInputBuilder, public Listener {
   std::shared_ptr<IWeaponSelectorBuilder> _weaponSelectorBuilder;
   std::shared_ptr<services::INetworkConnector> _networkConnector;
   Handle<IPlayer> _player;
+  // The first-person rig pitches the camera in both views, so that a switch keeps the aim.
+  Handle<IAvatarCameraController> _pitchingRig;
   bool _isInAutoRun = false;
 };
 

@@ -45,8 +45,6 @@ void SniperWeaponAimBehavior::StopAim() {
   _aimState = false;
   _weapon->SetVisible(true);
   if (const auto camera = std::exchange(_cameraBeforeAim, std::nullopt)) {
-    // The first-person rig would otherwise keep the scope's narrow view for its next turn.
-    SetFov(ECameraFovState::Normal);
     _cameraSwitcher->SetCameraController(*camera);
   }
   _weapon->WeaponAnimatorController()->SetAimingState(false);

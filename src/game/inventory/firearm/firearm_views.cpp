@@ -6,6 +6,7 @@
 #include "kestrel/physics/physics.h"
 #include "kestrel/render/camera.h"
 #include "kestrel/scene/scene_object.h"
+#include "kestrel/scene/time.h"
 #include "services/network/network_client.h"
 
 namespace ringfall::game {
@@ -21,6 +22,11 @@ void FirearmView::Launch(IBullet& bullet, const Vec3& position, const Vec3& dire
   if (auto* flash = Object().Get<ShotFlashHolder>()) {
     flash->ShotFlashStart();
   }
+}
+
+void LocalWeaponView::RollTowards(SceneObject& part, const Vec3& point, float speed) {
+  const Quat goal = LookRotation(part.Forward(), point - part.Position());
+  part.SetRotation(Lerp(part.Rotation(), goal, Time::Delta() * speed));
 }
 
 void LocalWeaponView::BinderInitialize(core::BinderRef<Unit> binder) {

@@ -15,6 +15,9 @@ class LocalWeaponView final : public FirearmView {
   // In degrees. What lies further off the barrel is too near to aim at.
   static constexpr float MaxAngleBetweenWeaponAndCamera = 35;
 
+  // One frame's step of rolling a part until its up axis points at the point. Speed is per second.
+  static void RollTowards(SceneObject& part, const Vec3& point, float speed);
+
   // The part of the avatar that turns with a bot's aim.
   void SetRotateObject(Handle<SceneObject> rotateTransform) { _rotateObject = rotateTransform; }
   void BinderInitialize(core::BinderRef<Unit> binder) override;

@@ -20,6 +20,16 @@ TEST_F(WeaponsContainerTest, ACopyCarriesAndHoldsWhatItsOwnerDoes) {
   EXPECT_EQ(copy->WeaponsContainer()->CurrentWeapon(), copy->WeaponsContainer()->DefaultWeapon());
 }
 
+TEST_F(WeaponsContainerTest, AHiddenCopyShowsNoWeaponUntilItSpawns) {
+  const auto copy = AddCopy(1);
+  copy->Model()->SetVisible(false);
+  _wires[1].SetProperty("Weapons", std::string("MP5&0&1"));
+  const auto weapon = copy->Inventory()->Weapons()->GetItem(0);
+  EXPECT_FALSE(weapon->Visible());
+  copy->Spawn();
+  EXPECT_TRUE(weapon->Visible());
+}
+
 TEST_F(WeaponsContainerTest, ACopySkipsWhatIsNoWeapon) {
   const auto copy = AddCopy(1);
   _wires[1].SetProperty("Weapons", std::string(";junk;../x&0&1;Nothing&0&1;M24&x&1;MP5&0&1"));
