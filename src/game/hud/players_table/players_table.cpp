@@ -1,22 +1,11 @@
 #include "game/hud/players_table/players_table.h"
 
 #include "game/characters/registry/characters_storage.h"
-#include "game/characters/statistics/statistic_container.h"
 #include "game/hud/players_table/players_table_view.h"
 #include "game/hud/pooled_widget.h"
+#include "game/modes/calculators/rank_calculator.h"
 
 namespace ringfall::game {
-namespace {
-
-bool RanksAbove(const std::shared_ptr<ICharacter>& first,
-                const std::shared_ptr<ICharacter>& second) {
-  const auto a = first->StatisticContainer();
-  const auto b = second->StatisticContainer();
-  return std::tuple(b->Kills(), a->Deaths(), b->Assists()) <
-         std::tuple(a->Kills(), b->Deaths(), a->Assists());
-}
-
-}  // namespace
 
 PlayersTableController::PlayersTableController(
     std::shared_ptr<ICharactersStorage> charactersStorage,
@@ -52,8 +41,7 @@ void PlayersTableController::Close() {
 }
 
 void PlayersTableController::UpdatePlayersTable() {
-  auto characters = _charactersStorage->GetCharacters();
-  std::ranges::stable_sort(characters, RanksAbove);
+  const auto characters = InScoreOrder(_charactersStorage->GetCharacters());
   SetRowCount(characters.size());
   for (std::size_t place = 0; place < _playersTableRowViews.size(); ++place) {
     const ICharacter& character = *characters[place];

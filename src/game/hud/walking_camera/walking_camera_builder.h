@@ -4,13 +4,15 @@
 
 #include "game/hud/cameras/camera_controller.h"
 #include "game/modes/builders/walking_camera_builder.h"
-#include "kestrel/support/container.h"
+#include "game/modes/container_user.h"
 
 namespace ringfall::game {
 
 // The intro of the hub and of a match: the camera drifts while the player is hidden, then the
 // player is spawned behind a fade and gets its cameras and controls.
-class AbstractWalkingCameraBuilder : public IWalkingCameraBuilder, public Listener {
+class AbstractWalkingCameraBuilder : public IWalkingCameraBuilder,
+                                     public Listener,
+                                     protected ContainerUser {
  public:
   // It takes each service when it needs it, since a mode binds the input builder of its phase late.
   using Inject = Needs<Container>;
@@ -20,12 +22,7 @@ class AbstractWalkingCameraBuilder : public IWalkingCameraBuilder, public Listen
 
  protected:
   AbstractWalkingCameraBuilder(Handle<Container> container, ECameraControllerType firstCamera)
-      : _container(std::move(container)), _firstCamera(firstCamera) {}
-
-  template <class Service>
-  std::shared_ptr<Service> Get() const {
-    return _container->Resolve<Service>();
-  }
+      : ContainerUser(std::move(container)), _firstCamera(firstCamera) {}
 
  private:
   // Asked when the flight ends.
@@ -35,7 +32,6 @@ class AbstractWalkingCameraBuilder : public IWalkingCameraBuilder, public Listen
   void WalkingCameraEnd();
   void HandOver();
 
-  Handle<Container> _container;
   ECameraControllerType _firstCamera;
   Handle<IPlayer> _player;
   std::optional<core::SpawnPointInfo> _playerSpawnPoint;

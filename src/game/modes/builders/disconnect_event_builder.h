@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kestrel/support/container.h"
+#include "game/modes/container_user.h"
 #include "kestrel/support/disposable.h"
 
 namespace ringfall::game {
@@ -15,21 +15,19 @@ class IDisconnectEventBuilder : public virtual IDisposable {
   virtual void Disconnect() = 0;
 };
 
-class DisconnectEventBuilder final : public IDisconnectEventBuilder, public Listener {
+class DisconnectEventBuilder final : public IDisconnectEventBuilder,
+                                     public Listener,
+                                     private ContainerUser {
  public:
   using Inject = Needs<Container>;
-  explicit DisconnectEventBuilder(Handle<Container> container) : _container(std::move(container)) {}
+  explicit DisconnectEventBuilder(Handle<Container> container)
+      : ContainerUser(std::move(container)) {}
 
   void Build(std::shared_ptr<IPlayer> player) override;
   void Disconnect() override;
   void Dispose() override;
 
  private:
-  template <class Interface>
-  std::shared_ptr<Interface> Get() const {
-    return _container->Resolve<Interface>();
-  }
-
   void ReportLostBattle();
   void StopMatch();
   void ShowMessage();
@@ -37,7 +35,6 @@ class DisconnectEventBuilder final : public IDisconnectEventBuilder, public List
   void OnPlayerDispose();
   void FadeOut();
 
-  Handle<Container> _container;
   std::shared_ptr<IPlayer> _player;
 };
 

@@ -18,9 +18,14 @@ bool IsAhead(const std::shared_ptr<ICharacter>& one, const std::shared_ptr<IChar
 
 }  // namespace
 
-int RankCalculatorDeathmatch::CalculateRank() {
-  auto characters = _charactersStorage->GetCharacters();
+std::vector<std::shared_ptr<ICharacter>> InScoreOrder(
+    std::vector<std::shared_ptr<ICharacter>> characters) {
   std::ranges::stable_sort(characters, IsAhead);
+  return characters;
+}
+
+int RankCalculatorDeathmatch::CalculateRank() {
+  const auto characters = InScoreOrder(_charactersStorage->GetCharacters());
   const auto local = std::ranges::find_if(characters, &ICharacter::IsLocalPlayer);
   return local == characters.end() ? 0 : static_cast<int>(local - characters.begin()) + 1;
 }

@@ -8,6 +8,10 @@ class IAliveCounterBehavior;
 class ICharacter;
 class ICharactersStorage;
 
+// Best first: by most kills, then fewest deaths, then most assists, then as they were given.
+std::vector<std::shared_ptr<ICharacter>> InScoreOrder(
+    std::vector<std::shared_ptr<ICharacter>> characters);
+
 class IRankCalculator {
  public:
   virtual ~IRankCalculator() = default;
@@ -15,7 +19,7 @@ class IRankCalculator {
   virtual int CalculateRank() = 0;
 };
 
-// By most kills, then fewest deaths, then most assists. 0 without a local player.
+// The place in InScoreOrder; 0 without a local player.
 class RankCalculatorDeathmatch final : public IRankCalculator {
  public:
   using Inject = Needs<ICharactersStorage>;

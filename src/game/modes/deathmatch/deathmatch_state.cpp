@@ -1,31 +1,23 @@
 #include "game/modes/deathmatch/deathmatch_state.h"
 
 #include "core/config/configs_provider.h"
-#include "core/message_box/message_box.h"
 #include "game/bots/population/deathmatch_controller.h"
 #include "game/bots/registry/bot_manager.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/player/player.h"
-#include "game/characters/player/player_spawner.h"
-#include "game/characters/weapons/weapons_container.h"
 #include "game/hud/decals/decal_controller.h"
-#include "game/hud/input/input_controller.h"
 #include "game/hud/input/match_input_builders.h"
 #include "game/hud/kill_camera/kill_camera.h"
 #include "game/hud/kill_feed/game_events_binder.h"
 #include "game/hud/player_info/player_info.h"
 #include "game/hud/radar/radar.h"
 #include "game/hud/switchboard/hud_controller.h"
-#include "game/inventory/aiming/aim_behavior.h"
-#include "game/inventory/weapons/weapon.h"
-#include "game/inventory/weapons/weapon_data_provider.h"
 #include "game/loot/barrels/barrels_spawner.h"
 #include "game/loot/inventory_window/inventory_window.h"
 #include "game/modes/builders/walking_camera_builder.h"
 #include "game/modes/calculators/rank_calculator.h"
 #include "game/modes/calculators/reward_calculator.h"
 #include "game/modes/deathmatch/start_items.h"
-#include "game/modes/game_window_type.h"
 #include "game/modes/results/battle_results.h"
 #include "game/modes/results/results_person.h"
 #include "game/modes/round/game_round.h"
@@ -34,8 +26,6 @@
 #include "game/modes/states/player_death.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/analytics/battle_finish.h"
-#include "services/network/connection/connector.h"
-#include "services/network/connection/disconnect_observer.h"
 #include "services/network/events/event_system.h"
 
 namespace ringfall::game {
@@ -129,13 +119,9 @@ void GameModeStateDeathmatch::StartRound() {
 void GameModeStateDeathmatch::PlayerModelOnDie(EHitType hitType, EDamageType damageType,
                                                EWeaponType weaponType, int damageOwnerId,
                                                int weaponId, const std::vector<int>& assists) {
-  Get<IGameWindowFsm>()->Advance(EGameWindowType::NothingWindow);
-  _localPlayer->Die();
-  SendPlayerDie(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-  TakeOutOfPlay(*_container, *_localPlayer);
-  const auto weapon = damageType == EDamageType::Weapon
-                          ? Get<IWeaponDataProvider>()->GetWeaponDataById(weaponId)
-                          : nullptr;
+  TakeOutOfPlay(*_container, *_localPlayer, hitType, damageType, weaponType, damageOwnerId,
+                weaponId, assists);
+  const WeaponDataPtr weapon = KillingWeapon(*_container, damageType, weaponId);
   Get<IKillCameraController>()->OnDie(damageOwnerId, damageType, weapon, true,
                                       {this, &GameModeStateDeathmatch::OnFinishKillCamera});
 }
@@ -144,14 +130,8 @@ void GameModeStateDeathmatch::OnFinishKillCamera() {
   if (!Get<IGameRoundController>()->RoundInProgress()) {
     return;
   }
-  Get<IPlayerSpawnerBehavior>()->SpawnPlayer(
-      _localPlayer, Get<ISpawnPointProviderPlayer>()->GetRandomFreeSpawnPoint(kSpawnClearance),
-      true);
-  if (const auto weapon = _localPlayer->WeaponsContainer()->CurrentWeapon()) {
-    weapon->AimBehavior()->StopAim();
-  }
-  Get<IInputController>()->SetInputLockState(false);
-  Get<IHudController>()->ActivateHudRoot();
+  ReturnToPlay(*_container, _localPlayer,
+               Get<ISpawnPointProviderPlayer>()->GetRandomFreeSpawnPoint(kSpawnClearance), true);
 }
 
 void GameModeStateDeathmatch::OnTimeUp() {
@@ -165,13 +145,8 @@ void GameModeStateDeathmatch::OnTimeUp() {
 
 void GameModeStateDeathmatch::ShowResults() {
   Get<IHudController>()->DeactivateHudRoot();
-  Get<services::INetworkDiconnectObserver>()->SetDisconnectByPingEnable(false);
   Get<IBattleResultsController>()->OnClose.Add(this, [this] { LeaveResults(*_container); });
-  Get<core::IMessageBox>()->Close();
-  Get<IGameWindowFsm>()->Advance(EGameWindowType::BattleResultsWindow);
-  Get<services::INetworkConnector>()->Disconnect();
-  Get<IBotManager>()->RemoveAllBots();
-  Get<IBattleResultsPerson>()->Show();
+  OpenResults(*_container);
 }
 
 }  // namespace ringfall::game

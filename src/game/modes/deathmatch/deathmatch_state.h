@@ -4,12 +4,15 @@
 
 #include "game/characters/model/damage.h"
 #include "game/inventory/weapons/weapon_type.h"
+#include "game/modes/container_user.h"
 #include "game/modes/states/game_mode_state_builder.h"
 
 namespace ringfall::game {
 
 // A timed match with respawns, in which the most kills win.
-class GameModeStateDeathmatch final : public IGameModeState, public Listener {
+class GameModeStateDeathmatch final : public IGameModeState,
+                                      public Listener,
+                                      private ContainerUser {
  public:
   // The seconds left at which the clock's two levels of warning begin.
   static constexpr float TimeAnimationLevelOne = 10;
@@ -17,18 +20,13 @@ class GameModeStateDeathmatch final : public IGameModeState, public Listener {
 
   GameModeStateDeathmatch(Handle<Container> container,
                           Handle<core::IView<EPlayerInfoLogicUnit>> playerInfoView)
-      : _container(std::move(container)), _playerInfoView(std::move(playerInfoView)) {}
+      : ContainerUser(std::move(container)), _playerInfoView(std::move(playerInfoView)) {}
 
   void Initialize(std::shared_ptr<IPlayer> localPlayer) override;
   void CustomUpdate(float deltaTime) override;
   void Dispose() override;
 
  private:
-  template <class Interface>
-  std::shared_ptr<Interface> Get() const {
-    return _container->Resolve<Interface>();
-  }
-
   void BindServices();
   void PrepareResults();
   void PrepareHud();
@@ -40,7 +38,6 @@ class GameModeStateDeathmatch final : public IGameModeState, public Listener {
   void OnTimeUp();
   void ShowResults();
 
-  Handle<Container> _container;
   Handle<core::IView<EPlayerInfoLogicUnit>> _playerInfoView;
   std::shared_ptr<IPlayer> _localPlayer;
 };

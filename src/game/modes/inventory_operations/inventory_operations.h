@@ -2,8 +2,8 @@
 
 #include "core/lifecycle/updatable.h"
 #include "game/loot/backpacks/loot_in_reach.h"
+#include "game/modes/container_user.h"
 #include "game/modes/game_window_type.h"
-#include "kestrel/support/container.h"
 
 namespace ringfall::game {
 
@@ -27,21 +27,18 @@ class IInventoryOperations : public core::IUpdatable, public virtual IDisposable
 };
 
 // What Survival and the training ground do alike. Each mode's class adds its interface.
-class InventoryOperations : public virtual IInventoryOperations, public Listener {
+class InventoryOperations : public virtual IInventoryOperations,
+                            public Listener,
+                            protected ContainerUser {
  public:
   void OpenAndCollectDropItems() final;
   void Dispose() override;
 
  protected:
-  explicit InventoryOperations(Handle<Container> container) : _container(std::move(container)) {}
+  explicit InventoryOperations(Handle<Container> container) : ContainerUser(std::move(container)) {}
 
   // Without `sync`, new backpacks stay unknown to the other clients.
   void Start(Handle<IPlayer> localPlayer, std::shared_ptr<IDropItemSyncManager> sync);
-
-  template <class Service>
-  std::shared_ptr<Service> Get() const {
-    return _container->Resolve<Service>();
-  }
 
   // Before the window shows these backpacks, and whenever it has been drawn for a new choice.
   virtual void OnOpening(const DropItems& /*inRange*/) {}
@@ -60,7 +57,6 @@ class InventoryOperations : public virtual IInventoryOperations, public Listener
   void OnThrowItemFromInventory(const ItemDataPtr& item);
   void LocalPlayerOnDie();
 
-  Handle<Container> _container;
   Handle<IPlayer> _localPlayer;
   std::optional<LootInReach> _loot;
   std::shared_ptr<IArmorController> _armorController;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/updatable.h"
-#include "kestrel/support/container.h"
+#include "game/modes/container_user.h"
 #include "kestrel/support/disposable.h"
 #include "kestrel/support/math.h"
 #include "liveops/analytics/analytics_units.h"
@@ -21,7 +21,9 @@ class ILandingOperationsSurvival : public core::IUpdatable, public virtual IDisp
                           std::shared_ptr<IInventoryOperationsSurvival> inventoryOperations) = 0;
 };
 
-class LandingOperationsSurvival final : public ILandingOperationsSurvival, public Listener {
+class LandingOperationsSurvival final : public ILandingOperationsSurvival,
+                                        public Listener,
+                                        private ContainerUser {
  public:
   // Room properties: the ids of the route's ends. The first master writes them.
   static constexpr const char* StartAirplanePointPropertyName = "startAirplanePoint";
@@ -31,7 +33,7 @@ class LandingOperationsSurvival final : public ILandingOperationsSurvival, publi
   static constexpr Vec2 CameraAirdropAngleClamp{-70, 30};
 
   explicit LandingOperationsSurvival(Handle<Container> container)
-      : _container(std::move(container)) {}
+      : ContainerUser(std::move(container)) {}
 
   void Initialize(std::shared_ptr<IPlayer> localPlayer,
                   std::shared_ptr<IInventoryOperationsSurvival> inventoryOperations) override;
@@ -40,11 +42,6 @@ class LandingOperationsSurvival final : public ILandingOperationsSurvival, publi
   void Dispose() override;
 
  private:
-  template <class Interface>
-  std::shared_ptr<Interface> Get() const {
-    return _container->Resolve<Interface>();
-  }
-
   // The wait and the flight, in landing_operations.cpp.
   void PublishRoute();
   void EnterWaitingArea();
@@ -72,7 +69,6 @@ class LandingOperationsSurvival final : public ILandingOperationsSurvival, publi
   void BuildInput();
   void SetStage(liveops::EStageGameType stage);
 
-  Handle<Container> _container;
   std::shared_ptr<IPlayer> _localPlayer;
   std::shared_ptr<IInventoryOperationsSurvival> _inventoryOperations;
   // That of the present phase; it must outlive its binding.

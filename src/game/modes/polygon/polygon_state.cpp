@@ -15,9 +15,7 @@
 #include "game/hud/player_info/player_info.h"
 #include "game/hud/radar/radar.h"
 #include "game/hud/switchboard/hud_controller.h"
-#include "game/inventory/aiming/aim_behavior.h"
 #include "game/inventory/selector/default_selector.h"
-#include "game/inventory/weapons/weapon.h"
 #include "game/loot/barrels/barrels_spawner.h"
 #include "game/modes/calculators/rank_calculator.h"
 #include "game/modes/inventory_operations/polygon_operations.h"
@@ -120,10 +118,8 @@ void GameModeStatePolygon::OnPlayerSpawned() {
 void GameModeStatePolygon::PlayerModelOnDie(EHitType hitType, EDamageType damageType,
                                             EWeaponType weaponType, int damageOwnerId, int weaponId,
                                             const std::vector<int>& assists) {
-  Get<IGameWindowFsm>()->Advance(EGameWindowType::NothingWindow);
-  _localPlayer->Die();
-  SendPlayerDie(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-  TakeOutOfPlay(*_container, *_localPlayer);
+  TakeOutOfPlay(*_container, *_localPlayer, hitType, damageType, weaponType, damageOwnerId,
+                weaponId, assists);
   Get<core::IScreenFadeController>()->BeginFastFade(
       {this, &GameModeStatePolygon::OnFinishScreenFade});
 }
@@ -132,13 +128,8 @@ void GameModeStatePolygon::OnFinishScreenFade() {
   if (!Get<IGameRoundController>()->RoundInProgress()) {
     return;
   }
-  Get<IPlayerSpawnerBehavior>()->SpawnPlayer(
-      _localPlayer, Get<ISpawnPointProviderPolygon>()->GetPlayerPoint(), false);
-  if (const auto weapon = _localPlayer->WeaponsContainer()->CurrentWeapon()) {
-    weapon->AimBehavior()->StopAim();
-  }
-  Get<IInputController>()->SetInputLockState(false);
-  Get<IHudController>()->ActivateHudRoot();
+  ReturnToPlay(*_container, _localPlayer, Get<ISpawnPointProviderPolygon>()->GetPlayerPoint(),
+               false);
   Get<core::IScreenFadeController>()->FinishFastFade(nullptr);
 }
 

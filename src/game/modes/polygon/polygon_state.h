@@ -4,6 +4,7 @@
 
 #include "game/characters/model/damage.h"
 #include "game/inventory/weapons/weapon_type.h"
+#include "game/modes/container_user.h"
 #include "game/modes/states/game_mode_state_builder.h"
 
 namespace ringfall::game {
@@ -11,24 +12,19 @@ namespace ringfall::game {
 class IInventoryOperationsPolygon;
 
 // The training ground: every weapon, targets that come back, and no end, results or reward.
-class GameModeStatePolygon final : public IGameModeState, public Listener {
+class GameModeStatePolygon final : public IGameModeState, public Listener, private ContainerUser {
  public:
   // Metres up to which the bots' hit points are shown.
   static constexpr float DecalsMaxDistanceForDraw = 600;
 
   GameModeStatePolygon(Handle<Container> container, GameModeViews views)
-      : _container(std::move(container)), _views(std::move(views)) {}
+      : ContainerUser(std::move(container)), _views(std::move(views)) {}
 
   void Initialize(std::shared_ptr<IPlayer> localPlayer) override;
   void CustomUpdate(float deltaTime) override;
   void Dispose() override;
 
  private:
-  template <class Interface>
-  std::shared_ptr<Interface> Get() const {
-    return _container->Resolve<Interface>();
-  }
-
   void BindServices();
   void ConnectViews();
   void ShowHitPointLabels();
@@ -40,7 +36,6 @@ class GameModeStatePolygon final : public IGameModeState, public Listener {
                         int damageOwnerId, int weaponId, const std::vector<int>& assists);
   void OnFinishScreenFade();
 
-  Handle<Container> _container;
   GameModeViews _views;
   std::shared_ptr<IPlayer> _localPlayer;
   std::shared_ptr<IInventoryOperationsPolygon> _inventoryOperations;

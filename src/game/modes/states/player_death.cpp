@@ -4,13 +4,20 @@
 #include "game/characters/movement/avatar_controller.h"
 #include "game/characters/network/rpc_names.h"
 #include "game/characters/player/player.h"
+#include "game/characters/player/player_spawner.h"
 #include "game/characters/weapons/weapons_container.h"
 #include "game/hud/input/input_controller.h"
 #include "game/hud/switchboard/hud_controller.h"
+#include "game/inventory/aiming/aim_behavior.h"
+#include "game/inventory/weapons/weapon.h"
+#include "game/inventory/weapons/weapon_data_provider.h"
+#include "game/modes/game_window_type.h"
 #include "services/network/objects/network_container.h"
 
 namespace ringfall::game {
+namespace {
 
+// A player without a network object tells nobody.
 void SendPlayerDie(const IPlayer& player, EHitType hitType, EDamageType damageType,
                    EWeaponType weaponType, int damageOwnerId, int weaponId,
                    const std::vector<int>& assists) {
@@ -21,13 +28,36 @@ void SendPlayerDie(const IPlayer& player, EHitType hitType, EDamageType damageTy
   }
 }
 
-void TakeOutOfPlay(Container& container, const IPlayer& player) {
+}  // namespace
+
+void TakeOutOfPlay(Container& container, IPlayer& player, EHitType hitType, EDamageType damageType,
+                   EWeaponType weaponType, int damageOwnerId, int weaponId,
+                   const std::vector<int>& assists) {
+  container.Resolve<IGameWindowFsm>()->Advance(EGameWindowType::NothingWindow);
+  player.Die();
+  SendPlayerDie(player, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
   container.Resolve<IHudController>()->DeactivateHudRoot();
   container.Resolve<IInputController>()->SetInputLockState(true);
   const auto avatar = player.AvatarsContainer()->AvatarController();
   avatar->SetVisible(false);
   avatar->SetCollisionState(false);
   player.WeaponsContainer()->SetWeaponsVisibleState(false);
+}
+
+WeaponDataPtr KillingWeapon(Container& container, EDamageType damageType, int weaponId) {
+  return damageType == EDamageType::Weapon
+             ? container.Resolve<IWeaponDataProvider>()->FindWeaponDataById(weaponId)
+             : nullptr;
+}
+
+void ReturnToPlay(Container& container, const std::shared_ptr<IPlayer>& player,
+                  const core::SpawnPointInfo& point, bool invulnerability) {
+  container.Resolve<IPlayerSpawnerBehavior>()->SpawnPlayer(player, point, invulnerability);
+  if (const auto weapon = player->WeaponsContainer()->CurrentWeapon()) {
+    weapon->AimBehavior()->StopAim();
+  }
+  container.Resolve<IInputController>()->SetInputLockState(false);
+  container.Resolve<IHudController>()->ActivateHudRoot();
 }
 
 }  // namespace ringfall::game

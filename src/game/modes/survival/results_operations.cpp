@@ -4,13 +4,11 @@
 #include "core/message_box/message_box.h"
 #include "core/profile/shared_data.h"
 #include "core/screen_fade/screen_fade.h"
-#include "game/bots/registry/bot_manager.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/player/player.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/hud/kill_camera/kill_camera.h"
 #include "game/hud/switchboard/hud_controller.h"
-#include "game/inventory/weapons/weapon_data_provider.h"
 #include "game/modes/calculators/danger_calculator.h"
 #include "game/modes/calculators/rank_calculator.h"
 #include "game/modes/calculators/reward_calculator.h"
@@ -23,8 +21,6 @@
 #include "game/modes/states/match_endings.h"
 #include "game/modes/states/player_death.h"
 #include "liveops/analytics/analytics_events.h"
-#include "services/network/connection/connector.h"
-#include "services/network/connection/disconnect_observer.h"
 #include "services/network/events/event_system.h"
 #include "services/network/properties/network_properties.h"
 
@@ -84,12 +80,9 @@ void SurvivalResultsOperations::OnLastDeathCounted() {
 void SurvivalResultsOperations::LocalPlayerOnOnDie(EHitType hitType, EDamageType damageType,
                                                    EWeaponType weaponType, int damageOwnerId,
                                                    int weaponId, const std::vector<int>& assists) {
-  _localPlayer->Die();
-  SendPlayerDie(*_localPlayer, hitType, damageType, weaponType, damageOwnerId, weaponId, assists);
-  TakeOutOfPlay(*_container, *_localPlayer);
-  const WeaponDataPtr weapon = damageType == EDamageType::Weapon
-                                   ? Get<IWeaponDataProvider>()->GetWeaponDataById(weaponId)
-                                   : nullptr;
+  TakeOutOfPlay(*_container, *_localPlayer, hitType, damageType, weaponType, damageOwnerId,
+                weaponId, assists);
+  const WeaponDataPtr weapon = KillingWeapon(*_container, damageType, weaponId);
   Get<IKillCameraController>()->OnDie(damageOwnerId, damageType, weapon, false,
                                       {this, &Self::ShowResultsTable});
   Score();
@@ -151,13 +144,9 @@ void SurvivalResultsOperations::ShowResultsTable() {
   }
   Get<IKillCameraController>()->StopAndHide();
   Get<liveops::IAnalyticsEvents>()->UnbindGameEvents();
-  Get<services::INetworkDiconnectObserver>()->SetDisconnectByPingEnable(false);
   Get<IBattleResultsController>()->OnClose.Add(this, [this] { LeaveResults(*_container); });
-  Get<IGameWindowFsm>()->Advance(EGameWindowType::BattleResultsWindow);
+  OpenResults(*_container);
   Get<IBattleResultsController>()->ShowDanger();
-  Get<services::INetworkConnector>()->Disconnect();
-  Get<IBotManager>()->RemoveAllBots();
-  Get<IBattleResultsPerson>()->Show();
 }
 
 }  // namespace ringfall::game

@@ -4,7 +4,7 @@
 
 #include "game/characters/model/damage.h"
 #include "game/inventory/weapons/weapon_type.h"
-#include "kestrel/support/container.h"
+#include "game/modes/container_user.h"
 #include "kestrel/support/disposable.h"
 
 namespace ringfall::game {
@@ -21,20 +21,17 @@ class ISurvivalResultsOperations : public virtual IDisposable {
 
 // Several of those endings may meet in one match. The first is scored, and the results open after
 // whichever fade ends first.
-class SurvivalResultsOperations final : public ISurvivalResultsOperations, public Listener {
+class SurvivalResultsOperations final : public ISurvivalResultsOperations,
+                                        public Listener,
+                                        private ContainerUser {
  public:
   explicit SurvivalResultsOperations(Handle<Container> container)
-      : _container(std::move(container)) {}
+      : ContainerUser(std::move(container)) {}
 
   void Initialize(std::shared_ptr<IPlayer> localPlayer) override;
   void Dispose() override;
 
  private:
-  template <class Interface>
-  std::shared_ptr<Interface> Get() const {
-    return _container->Resolve<Interface>();
-  }
-
   void WatchDeaths();
   void OnAddCharacterToCharactersStorage(const std::shared_ptr<ICharacter>& character);
   void OtherPlayerDie();
@@ -49,7 +46,6 @@ class SurvivalResultsOperations final : public ISurvivalResultsOperations, publi
   void ShowResultsTableWithFade();
   void ShowResultsTable();
 
-  Handle<Container> _container;
   std::shared_ptr<IPlayer> _localPlayer;
   bool _isScored = false;
   bool _areResultsShown = false;

@@ -24,7 +24,7 @@ void GameModeStateSurvival::Initialize(std::shared_ptr<IPlayer> localPlayer) {
   ConnectViews();
   StartBots();
   StartOperations();
-  _playerInfoController = _container->Resolve<IPlayerInfoController>();
+  _playerInfoController = Get<IPlayerInfoController>();
   _playerInfoController->Initialization(_localPlayer->Model(), _localPlayer->StatisticContainer());
 }
 
@@ -56,21 +56,21 @@ void GameModeStateSurvival::BindServices() {
 
 void GameModeStateSurvival::ConnectViews() {
   using core::BinderExtension;
-  BinderExtension::Bind(_container->Resolve<IDeathAreaController>(), _views.DeathAreaView);
-  BinderExtension::Bind(_container->Resolve<IPlayerInfoController>(), _views.PlayerInfoView);
-  BinderExtension::Bind(_container->Resolve<IAidKitsController>(), _views.AidKitsView);
+  BinderExtension::Bind(Get<IDeathAreaController>(), _views.DeathAreaView);
+  BinderExtension::Bind(Get<IPlayerInfoController>(), _views.PlayerInfoView);
+  BinderExtension::Bind(Get<IAidKitsController>(), _views.AidKitsView);
 }
 
 // Every player who comes later takes a bot's place.
 void GameModeStateSurvival::StartBots() {
-  if (_container->Resolve<services::INetworkProperties>()->LocalPlayerIsMaster()) {
-    const int places = _container->Resolve<core::IMainConfig>()->GetIntegerValue(
+  if (Get<services::INetworkProperties>()->LocalPlayerIsMaster()) {
+    const int places = Get<core::IMainConfig>()->GetIntegerValue(
         core::EConfigProperty::MaxCharactersCountInSurvival);
     for (int taken = 1; taken < places; ++taken) {
-      _container->Resolve<IBotManager>()->CreateSpawnSurvivalBot();
+      Get<IBotManager>()->CreateSpawnSurvivalBot();
     }
   }
-  _botSurvivalController = _container->Resolve<IBotSurvivalController>();
+  _botSurvivalController = Get<IBotSurvivalController>();
   _botSurvivalController->Initialization();
 }
 

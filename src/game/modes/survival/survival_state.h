@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/container_user.h"
 #include "game/modes/states/game_mode_state_builder.h"
 
 namespace ringfall::game {
@@ -11,10 +12,10 @@ class IPlayerInfoController;
 class ISurvivalResultsOperations;
 
 // The last one alive wins. The rules lie with the three operations that this state owns.
-class GameModeStateSurvival final : public IGameModeState, public Listener {
+class GameModeStateSurvival final : public IGameModeState, public Listener, private ContainerUser {
  public:
   GameModeStateSurvival(Handle<Container> container, GameModeViews views)
-      : _container(std::move(container)), _views(std::move(views)) {}
+      : ContainerUser(std::move(container)), _views(std::move(views)) {}
 
   void Initialize(std::shared_ptr<IPlayer> localPlayer) override;
   void CustomUpdate(float deltaTime) override;
@@ -26,7 +27,6 @@ class GameModeStateSurvival final : public IGameModeState, public Listener {
   void StartBots();
   void StartOperations();
 
-  Handle<Container> _container;
   GameModeViews _views;
   std::shared_ptr<IPlayer> _localPlayer;
   std::shared_ptr<IInventoryOperationsSurvival> _inventoryOperations;
