@@ -18,6 +18,7 @@ class BoolArray {
     return id / kWordBits < _words.size() && (_words[id / kWordBits] & BitOf(id)) != 0;
   }
 
+  bool operator[](std::size_t id) const { return Get(id); }
   void Set(std::size_t id, bool value) {
     _words.resize(std::max(_words.size(), id / kWordBits + 1));
     Word& word = _words[id / kWordBits];

@@ -38,7 +38,7 @@ class OfferwallStorage final : public IOfferwallStorage {
   int LastTotalTime() const override { return _lastTotalTime; }
 
   void Initialize() override;
-  bool GetOfferShowState(int id) const override { return id >= 0 && _takenOffers.Get(id); }
+  bool GetOfferShowState(int id) const override { return id >= 0 && _takenOffers[id]; }
   void SetOfferShowState(int id, bool state) override;
   void SetLastShow(int numberLaunch, int totalTime) override;
   void Save() override;
