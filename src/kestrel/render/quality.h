@@ -22,7 +22,7 @@ class Quality final : public Service<Quality> {
  public:
   // Lowest first. The default keeps its frame rate on a software renderer.
   static constexpr std::array<QualityLevel, 3> kLevels{{
-      {"Low", 0.65f, false, 1, 0.6f},
+      {"Low", 0.5f, false, 1, 0.6f},
       {"Medium", 1, false, 1, 1},
       {"High", 1.8f, true, 4, 1},
   }};
