@@ -10,5 +10,10 @@ namespace ringfall::bench {
 void Report(std::string_view name, double value, std::string_view unit);
 
 void BenchRelay();
+// The game's own figures: simulation, frames, launch and memory.
+void BenchSimulation();
+void BenchFrames();
+void BenchLaunch();
+void BenchMemory();
 
 }  // namespace ringfall::bench

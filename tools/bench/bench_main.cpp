@@ -7,7 +7,8 @@ namespace ringfall::bench {
 namespace {
 
 const std::vector<std::pair<std::string, void (*)()>> kBenchmarks{
-    {"relay", &BenchRelay},
+    {"sim", &BenchSimulation}, {"frame", &BenchFrames}, {"launch", &BenchLaunch},
+    {"memory", &BenchMemory},  {"relay", &BenchRelay},
 };
 
 }  // namespace
