@@ -3,6 +3,7 @@
 #include "core/windows/window_controller.h"
 #include "game/hud/input/input_controller.h"
 #include "testing/engine_test.h"
+#include "testing/fake_windows.h"
 
 namespace ringfall::lobby {
 namespace {
@@ -10,13 +11,6 @@ namespace {
 using game::EGameWindowType;
 using enum game::EGameWindowType;
 using Windows = std::vector<EGameWindowType>;
-
-struct FakeWindow final : core::IWindow {
-  void Show() override { IsOpen = true; }
-  void Close() override { IsOpen = false; }
-
-  bool IsOpen = false;
-};
 
 struct DeafView final : core::IView<game::EInputLogicUnit>, Listener {
   void BinderInitialize(core::BinderRef<game::EInputLogicUnit> binder) override {
@@ -31,9 +25,6 @@ class GameWindowFsmTest : public EngineTest {
   GameWindowFsmTest() {
     core::BinderExtension::Bind(_input, _view);
     _input->SubscribeChangeLockState({this, [this](bool isLocked) { _isInputLocked = isLocked; }});
-    for (const auto type : EnumValues<EGameWindowType>()) {
-      _registry->AddWindow(type, _windows[type] = std::make_shared<FakeWindow>());
-    }
     _fsm.Initialize(NothingWindow);
   }
 
@@ -41,16 +32,14 @@ class GameWindowFsmTest : public EngineTest {
     for (const auto type : requests) {
       _fsm.Advance(type);
     }
-    auto open = _windows.Keys();
-    std::erase_if(open, [this](auto type) { return !_windows[type]->IsOpen; });
-    return open;
+    return _windows.Open();
   }
 
   DeafView _view;
   std::shared_ptr<game::InputController> _input = std::make_shared<game::InputController>();
   std::shared_ptr<game::IGameWindows> _registry =
       std::make_shared<core::WindowControllerAdvanced<EGameWindowType>>();
-  OrderedMap<EGameWindowType, std::shared_ptr<FakeWindow>> _windows;
+  FakeWindows<EGameWindowType> _windows{*_registry};
   GameWindowFsm _fsm{_registry, _input};
   bool _isInputLocked = false;
 };
