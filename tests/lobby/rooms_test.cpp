@@ -1,3 +1,4 @@
+#include "core/pool/pool_wrapper.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/scenes.h"
 #include "kestrel/support/text.h"
@@ -85,6 +86,21 @@ TEST_F(Rooms, AStrangersRoomIsShownHarmlessly) {
   EXPECT_TRUE(name.GetText().starts_with("<color=red>Free coins"));
   EXPECT_FALSE(name.Format.Tags);
   EXPECT_EQ(rows[0]->MapNameText->GetText(), "");
+}
+
+TEST_F(Rooms, ARoomBeyondThePoolsRowsWaitsForOneToComeBack) {
+  _guest.Step();
+  const auto pool = _guest.SceneContainer().Resolve<core::IPoolWrapper>();
+  std::vector<SceneObject*> taken;
+  while (SceneObject* row = pool->Spawn(RoomSelectorController::kRowTemplate, {}, nullptr)) {
+    taken.push_back(row);
+  }
+  OpenRoom("Room", "Map01", EGameMode::Survival);
+  EXPECT_TRUE(RowsAfterRefresh().empty());
+  EXPECT_FALSE(_guest.IsVisible("NoRooms"));
+
+  pool->Despawn(*taken.back());
+  EXPECT_EQ(RowsAfterRefresh().size(), 1u);
 }
 
 TEST_F(Rooms, AFailedJoinLeavesTheListUsableAndAGoneRoomLosesItsRow) {
