@@ -4,6 +4,7 @@
 #include "liveops/ab_tests/ab_tests_data_provider.h"
 #include "liveops/ab_tests/ab_tests_groups_storage.h"
 #include "liveops/ab_tests/landing_area_time.h"
+#include "services/network/rooms/matchmaking_rules.h"
 #include "services/plugins/settings/product_settings.h"
 #include "services/plugins/store/player_prefs_secure.h"
 #include "testing/shared_services_test.h"
@@ -66,6 +67,9 @@ TEST_F(ABTests, ASwitchedOffTestTakesItsDefaultGroupAndLeavesNoTrace) {
   EXPECT_EQ(GroupWith(Sealed(Definitions(true, false, 1))), 1);
   EXPECT_EQ(Get<core::IMainConfig>()->GetFloatValue(core::EConfigProperty::RoomLandingAreaDuration),
             30);
+  EXPECT_TRUE(Get<services::IMatchmakingRules>()
+                  ->GetSqlFilter(EGameMode::Survival, 8)
+                  .ends_with("AND C7 = 1"));
   EXPECT_EQ(StoredGroups(), "");
   EXPECT_TRUE(Reported("ab_test_start").empty());
 }
