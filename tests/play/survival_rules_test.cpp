@@ -11,6 +11,7 @@
 #include "game/modes/death_area/finder_points.h"
 #include "game/modes/death_area/steps.h"
 #include "game/modes/round/game_round.h"
+#include "game/modes/spawn_points/airplane_points.h"
 #include "kestrel/render/camera.h"
 #include "services/network/properties/network_properties.h"
 #include "testing/survival_match.h"
@@ -159,6 +160,29 @@ TEST(SurvivalLanding, APauseThatSkipsTheFlightStillEndsOnLand) {
       EXPECT_GT(character->Position().y, kDryLand);
     }
   }
+}
+
+TEST(SurvivalLanding, ARouteThatEndsWhereItBeginsIsFlownTheWayItsStartFaces) {
+  Driver driver(SurvivalOptions(3));
+  EnterSurvival(driver);
+  const auto room = ServiceOf<services::INetworkProperties>(driver);
+  const std::string start = room->GetProperty("startAirplanePoint").Or(std::string());
+  room->SetProperty("finishAirplanePoint", start);
+  const auto round = ServiceOf<IGameRoundController>(driver);
+  driver.WaitUntil([&] { return round->RoundInProgress(); }, "the flight");
+  ProtectPlayer(driver);
+
+  const auto airplane = ServiceOf<IAirplaneController>(driver);
+  const Vec3 before = airplane->Position();
+  driver.Wait(1);
+  const Vec3 flown = airplane->Position() - before;
+  const auto point = ServiceOf<ISpawnPointProviderAirplane>(driver)->GetSpawnPointById(start);
+  ASSERT_TRUE(point);
+  EXPECT_NEAR(Length(flown), 15, 1);
+  EXPECT_GT(glm::dot(Normalized(flown), point->Rotation * kForward), 0.99f);
+  // Nobody stays aboard an airplane that is taken away.
+  driver.WaitVisible("MoveStick", 6);
+  EXPECT_LT(Distance(Camera::Main().Object().Position(), PlayerOf(driver)->Position()), 12);
 }
 
 TEST(SurvivalZone, MovesToTheFirstPlaceThatHoldsTheFewest) {

@@ -4,11 +4,13 @@
 #include "game/bots/registry/bot_manager.h"
 #include "game/characters/model/character_model.h"
 #include "game/loot/backpacks/drop_item_spawner.h"
+#include "game/loot/backpacks/drop_item_view.h"
 #include "game/loot/barrels/barrels_factory.h"
 #include "game/loot/barrels/barrels_storage.h"
 #include "game/loot/room_list/room_list.h"
 #include "game/modes/spawn_points/spawn_point_provider.h"
 #include "kestrel/physics/physics.h"
+#include "kestrel/scene/scenes.h"
 #include "lobby/match_start/start_mode_game.h"
 #include "services/network/events/event_system.h"
 #include "services/network/properties/network_properties.h"
@@ -150,6 +152,10 @@ TEST(SharedLoot, BadMessagesAreDroppedAndTheGoodOnesAroundThemKept) {
   Raise(other, ENetworkEvents::BarrelExplosion, {{0, barrel}, {1, 2}});
   master.Driver.Wait(4);
   EXPECT_TRUE(BackpacksOf(other.Driver).empty());
+  // Contents that cannot be read leave no object behind without its logic.
+  other.Driver.Engine();
+  EXPECT_THROW(other.Get<IDropItemSpawner>()->CreateAndSpawnDropItem(place, "#"), Error);
+  EXPECT_TRUE(Scenes::Current().FindAll<DropItemView>().empty());
   EXPECT_EQ(BarrelsOf(master.Driver), barrels);
   EXPECT_EQ(BarrelsOf(other.Driver), barrels);
 
