@@ -3,6 +3,12 @@
 #include "game/characters/registry/characters_storage.h"
 #include "game/hud/perfomance/battle_perfomance.h"
 #include "game/modes/round/game_round.h"
+#include "kestrel/scene/scene_object.h"
+#include "kestrel/scene/scenes.h"
+#include "liveops/analytics/battle_finish_pause.h"
+#include "services/plugins/ads/ads.h"
+#include "services/plugins/ads/house_adverts.h"
+#include "services/plugins/store/player_prefs_secure.h"
 #include "testing/shared_services_test.h"
 
 namespace ringfall::liveops {
@@ -139,6 +145,32 @@ TEST_F(AnalyticsCatalogue, AKillInTheBackgroundIsReportedAtTheNextStart) {
             std::string::npos);
   EXPECT_EQ(Reported("video_ads_watch"),
             Events{R"({"placement":"battle_result","result":"failed"})"});
+}
+
+TEST_F(AnalyticsCatalogue, WhatEndedInTheBackgroundOrWasNeverWrittenIsNotSentLater) {
+  using Pause = AnalyticsBattleFinishPauseController;
+  EnterMatch();
+  Analytics().SendEventBattleFinish(EBattleFinishReason::Normal, EBattleFinishPlayerResult::Win, 0,
+                                    1);
+  Get<services::IAds>()->ShowRewarded({this, [](services::EShowResult) {}});
+  _game->Engine().SetPaused(true);
+  Scenes::Current().FindObject("HouseAdvert")->Require<services::HouseAdvert>().Skip();
+  _game->Engine().SetPaused(false);
+  Restart(1h);
+  EXPECT_TRUE(Reported("video_ads_watch").empty());
+
+  // A moment of long ago whose event is missing, and one whose event cannot be read.
+  const auto prefs = Get<services::IPlayerPrefsSecure>();
+  prefs->SetString(Pause::PlayerPrefsBattleFinishPauseTimeKey, "1000");
+  prefs->SetString(Pause::PlayerPrefsAdsWatchPauseTimeKey, "1000");
+  prefs->SetString(Pause::PlayerPrefsAdsWatchKey, "{\"placement\":");
+  Restart(1h);
+  EXPECT_TRUE(Reported("video_ads_watch").empty());
+  EXPECT_EQ(Reported("battle_finish").size(), 1u);
+  for (const auto key : {Pause::PlayerPrefsBattleFinishPauseTimeKey, Pause::PlayerPrefsAdsWatchKey,
+                         Pause::PlayerPrefsAdsWatchPauseTimeKey}) {
+    EXPECT_FALSE(Get<services::IPlayerPrefsSecure>()->HasKey(key)) << key;
+  }
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ void AnalyticsBattleFinishEventsBinder::CountDamageTo(
 }
 
 std::optional<std::string> AnalyticsBattleFinishEventsBinder::WeaponInHand() const {
-  const auto weapon = _localPlayer ? _localPlayer->WeaponsContainer()->CurrentWeapon() : nullptr;
+  const auto weapons = _localPlayer ? _localPlayer->WeaponsContainer() : nullptr;
+  const auto weapon = weapons ? weapons->CurrentWeapon() : nullptr;
   return weapon ? std::optional(weapon->Name()) : std::nullopt;
 }
 

@@ -32,12 +32,19 @@ void AnalyticsBattleFinishPauseController::Initialize() {
   }
 }
 
+// An advert may have ended, or the match been left, while the app was away: whatever it was, the
+// app is back to tell it itself.
 void AnalyticsBattleFinishPauseController::OnApplicationPause(bool pauseStatus) {
+  if (!pauseStatus) {
+    Forget(kAdvert);
+    Forget(kBattle);
+    return;
+  }
   if (_adsController->IsShowing()) {
-    pauseStatus ? KeepAdvert() : Forget(kAdvert);
+    KeepAdvert();
   }
   if (_currentScene == ESceneType::Loading || _battle.IsSetUp()) {
-    pauseStatus ? KeepBattle() : Forget(kBattle);
+    KeepBattle();
   }
 }
 

@@ -13,6 +13,7 @@
 #include "kestrel/physics/physics.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/scenes.h"
+#include "kestrel/ui/control.h"
 #include "kestrel/ui/text.h"
 #include "services/network/events/event_system.h"
 #include "services/network/records/bot_records.h"
@@ -252,6 +253,14 @@ TEST_F(RoomOfThree, OnlyTheMasterUsesTheBotPanel) {
   EXPECT_EQ(label(*_bob), "Number of bots :7");
   EXPECT_TRUE(_bob->IsVisible("ButtonsAreLocked"));
   EXPECT_FALSE(_bob->IsPressable("AddBot"));
+  // A locked button that is pressed all the same.
+  _bob->Engine();
+  const auto& bobsPanel = Scenes::Current().Require<BotManagerUiView>();
+  for (const auto& button : {bobsPanel.AddTenBotButton, bobsPanel.RemoveAllBotsButton}) {
+    button->OnClick();
+  }
+  _ann->Wait(0.5f);
+  EXPECT_EQ(BotsOf(*_ann).size(), 7u);
 
   for (const auto& [button, count] : {std::pair("AddTenBots", 17u),
                                       {"RemoveBot", 16u},
