@@ -192,5 +192,15 @@ TEST_F(PolygonTest, LeavingPaysNothingAndKeepsNoBot) {
   EXPECT_EQ(SoftCurrency(_driver), 0);
 }
 
+// A bot's AI holds the services that hold the bot, so only the factory may own it.
+TEST_F(PolygonTest, AGameStoppedWithoutWarningKeepsNoBot) {
+  const std::weak_ptr<IBot> standBot = BotAt(0);
+  const std::weak_ptr<IBot> areaBot = BotAt(kAreaBot);
+  const std::weak_ptr<IBot> wayBot = BotAt(kFirstWayBot);
+  _driver.KillAndRestart();
+  EXPECT_TRUE(standBot.expired() && areaBot.expired() && wayBot.expired());
+  _driver.WaitScene("Polygon");
+}
+
 }  // namespace
 }  // namespace ringfall::game

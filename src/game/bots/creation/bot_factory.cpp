@@ -15,6 +15,7 @@
 #include "game/characters/weapons/weapons_container.h"
 #include "game/inventory/inventory.h"
 #include "game/modes/spawn_points/spawn_point_provider.h"
+#include "kestrel/scene/engine.h"
 #include "kestrel/support/random.h"
 
 namespace ringfall::game {
@@ -64,13 +65,24 @@ std::shared_ptr<IBot> AbstractBotFactory::CreateBotWithoutAi(int id, bool isLoca
   return bot;
 }
 
-// The listener is what owns the AI.
+// The factory owns the AI, and the bot points at it weakly.
 void AbstractBotFactory::Run(IBot& bot, std::shared_ptr<IBotAi> ai) {
   _eventMediator->Register(Handle<core::IUpdatable>(ai));
-  bot.OnDispose.Add(this, [this, ai] {
-    ai->Dispose();
-    _eventMediator->UnRegister(Handle<core::IUpdatable>(ai));
-  });
+  bot.OnDispose.Add(this, [this, handle = Handle<IBotAi>(ai)] { Retire(handle); });
+  _ais.push_back(std::move(ai));
+}
+
+// The AI may be running this very frame, so it is freed at the frame's end.
+void AbstractBotFactory::Retire(const Handle<IBotAi>& ai) {
+  const auto found = std::ranges::find(_ais, ai.Get(), &std::shared_ptr<IBotAi>::get);
+  if (found == _ais.end()) {
+    return;
+  }
+  const std::shared_ptr<IBotAi> retired = std::move(*found);
+  _ais.erase(found);
+  Engine::Current().KeepUntilFrameEnd(retired);
+  retired->Dispose();
+  _eventMediator->UnRegister(Handle<core::IUpdatable>(retired));
 }
 
 std::shared_ptr<IBot> BotFactory::CreateBot(int id, bool isLocal, EGameMode gameMode) {

@@ -53,6 +53,7 @@ class AbstractBotFactory : public Listener {
 
  private:
   void Run(IBot& bot, std::shared_ptr<IBotAi> ai);
+  void Retire(const Handle<IBotAi>& ai);
 
   std::shared_ptr<ICharactersStorage> _charactersStorage;
   std::shared_ptr<core::IKestrelEventMediator> _eventMediator;
@@ -61,6 +62,8 @@ class AbstractBotFactory : public Listener {
   std::shared_ptr<IBotsDispersionDataProvider> _dispersions;
   std::shared_ptr<core::SharedData> _sharedData;
   Handle<Container> _container;
+  // Here rather than with the bots: an AI holds services, such as the storage, that hold its bot.
+  std::vector<std::shared_ptr<IBotAi>> _ais;
 };
 
 class BotFactory final : public IBotFactory, public AbstractBotFactory {
