@@ -1,4 +1,5 @@
 #include "drive/walking.h"
+#include "kestrel/io/resources.h"
 #include "kestrel/render/environment.h"
 #include "kestrel/render/quality.h"
 #include "kestrel/scene/scenes.h"
@@ -118,6 +119,24 @@ TEST_F(Settings, AFilterThatIsGoneGivesWayToTheFirst) {
   Profile().ViewFilterPreset = 99;
   StartMatch();
   EXPECT_EQ(Environment::Current().SkyColor, *ParseColor("#3F8FE6"));
+}
+
+TEST_F(Settings, WithoutTheFirstFilterTooTheMatchKeepsTheWorldsOwnLook) {
+  const auto fogEndWithDustAs = [this](int presetIndex) {
+    Resources::AddText("Jsons/ViewFilter", fmt::format(R"([{{"PresetIndex": {},
+        "PresetName": "FILTER_DUST", "IconPath": "ViewFilterIcons/Sandstorm",
+        "FogMode": "ExponentialSquared", "FogStartDistance": 0, "FogEndDistance": 330,
+        "FogColor": "#E3BE82", "LightColor": "#FFDDA0", "SkyboxColor": "#C99A62"}}])",
+                                                       presetIndex));
+    Profile().ViewFilterPreset = 99;
+    StartMatch();
+    return Environment::Current().FogEnd;
+  };
+  EXPECT_EQ(fogEndWithDustAs(0), 330);
+  Restart();
+  // The world's own fog.
+  EXPECT_EQ(fogEndWithDustAs(7), 600);
+  EXPECT_EQ(Environment::Current().FogMode, EFogMode::Linear);
 }
 
 }  // namespace

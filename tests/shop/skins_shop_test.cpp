@@ -101,6 +101,15 @@ TEST_F(SkinsShop, OddPricesNeitherLockASkinNorGiveItAway) {
   EXPECT_FALSE(Get<IShopSkinsStorage>()->SkinThereIs("Scout"));
   EXPECT_EQ(TextOf("Hard/Amount"), "5 000");
 
+  // A price in a currency that buys nothing still shows, and a press leaves everything as it was.
+  Get<core::IWallet>()->AddCurrency(ECurrencyType::Soft, 5000);
+  Skin("Ninja")->CurrencyType = ECurrencyType::Danger;
+  Get<IShopSkinsController>()->SetAsFirstSkin(Skin("Ninja"));
+  Tap({"Ninja/Card/Buy"});
+  EXPECT_EQ(TextOf("Ninja/Card/Buy/Label"), "1 500");
+  EXPECT_FALSE(Get<IShopSkinsStorage>()->SkinThereIs("Ninja"));
+  EXPECT_EQ(Coins(), 5000);
+
   WatchVideo("Pilot");
   EXPECT_TRUE(Get<IShopSkinsStorage>()->SkinThereIs("Pilot"));
 }
