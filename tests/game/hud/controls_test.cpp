@@ -71,6 +71,21 @@ TEST_F(HudControlsTest, AKeyPressesItsControlOnlyWhileAFingerCould) {
   }
 }
 
+TEST_F(HudControlsTest, KeysWithoutAControlSendTheirMessagesWhateverIsShown) {
+  using enum EInputEvents;
+  const std::pair<EKey, EInputEvents> keys[] = {{EKey::Tab, TabButton},
+                                                {EKey::Escape, EscButton},
+                                                {EKey::Digit1, Weapon1Slot},
+                                                {EKey::Digit2, Weapon2Slot},
+                                                {EKey::Digit3, WeaponDefaultSlot}};
+  _switchboard.HideAllElements();
+  for (const auto& [key, event] : keys) {
+    const int& count = Count(event);
+    Press(key);
+    EXPECT_EQ(count, 1) << EnumName(event);
+  }
+}
+
 TEST_F(HudControlsTest, TheLockSilencesKeysAndHeldTriggersWhichFireOnceAFrame) {
   Count(EInputEvents::ShotButton);
   const int& shots = Count(EInputEvents::ShotButton);

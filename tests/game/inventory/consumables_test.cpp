@@ -20,9 +20,12 @@ class ConsumablesTest : public ArmoryTest {
     Get<IInputController>()->SubscribeChangeLockState({this, [this](bool on) { _isLocked = on; }});
   }
 
-  void UseKitAt(int hp) {
+  void AddKit() {
     const AidKitData kit{.Name = "Kit", .Cooldown = 2, .RestoredHp = 50, .MaxPlayerHp = 75};
     _kits->Push(std::make_shared<AidKit>(std::make_shared<AidKitData>(kit)));
+  }
+  void UseKitAt(int hp) {
+    AddKit();
     _model->SetHp(hp);
     _aid->TryToUseAidKit();
     StepSeconds(1);
@@ -54,6 +57,18 @@ TEST_F(ConsumablesTest, AKitHealsUpToItsLimitAndIsUsedUp) {
     EXPECT_FALSE(_isLocked || _shown[EHudControllerElement::AidKitButton]);
   }
   EXPECT_EQ(_credited[liveops::EDailyTasksType::RecoverHpWithAidKitsInBatlleRoyale], 35);
+}
+
+TEST_F(ConsumablesTest, TheButtonStaysUntilTheLastKitIsUsed) {
+  AddKit();
+  UseKitAt(10);
+  StepSeconds(1.1f);
+  EXPECT_EQ(std::pair(_model->Hp(), _kits->ItemsCount()), std::pair(60, 1));
+  EXPECT_TRUE(_shown[EHudControllerElement::AidKitButton]);
+  _aid->TryToUseAidKit();
+  StepSeconds(2.1f);
+  EXPECT_EQ(std::pair(_model->Hp(), _kits->ItemsCount()), std::pair(75, 0));
+  EXPECT_FALSE(_shown[EHudControllerElement::AidKitButton]);
 }
 
 TEST_F(ConsumablesTest, OnlyAnEnemysDamageInterruptsAKit) {

@@ -40,14 +40,20 @@ void WeaponCollectorBase::TryToCollectWeapon() {
   }
   const Vec3 position = model->Position();
   const Quat rotation = model->Rotation();
-  // These two can fail, and so come before the player gives anything up.
+  // What can fail comes before the player gives anything up.
   const auto ammo = _ammoFactory->CreateAmmo((*info)->BulletName);
-  _weaponObjectsManager->DespawnObject(*model);
+  const auto weapon = _weaponFactory->CreateWeapon((*info)->WeaponName, _localPlayer);
+  try {
+    _weaponObjectsManager->DespawnObject(*model);
+  } catch (...) {
+    weapon->Dispose();
+    throw;
+  }
 
   PutDownHeldWeapon(position, rotation);
   ammo->Data()->SetQuantity(kEndlessRounds);
   const auto inventory = _localPlayer->Inventory();
-  inventory->Weapons()->Push(_weaponFactory->CreateWeapon((*info)->WeaponName, _localPlayer));
+  inventory->Weapons()->Push(weapon);
   inventory->Ammos()->Push(ammo);
 }
 

@@ -1,4 +1,5 @@
 #include "core/infrastructures/weapon_bindings.h"
+#include "core/pool/pools_manager.h"
 #include "game/hud/cameras/camera_switcher.h"
 #include "game/loot/hub_weapons/weapon_collector.h"
 #include "game/loot/hub_weapons/weapon_objects_manager.h"
@@ -48,10 +49,22 @@ TEST_F(HubWeaponsTest, SwapsTheFirstHeldWeaponForTheOneInSight) {
   // The seeker has not looked again yet.
   EXPECT_THROWS_TEXT(Get<IWeaponCollectorBase>()->TryToCollectWeapon(), "no such weapon object");
   EXPECT_EQ(Carried(), "9mm&1&999999;Uzi&0&1;");
+  StepFrames();
+  EXPECT_EQ(InUse("Uzi"), 1) << "the weapon made for nothing returns its model";
 
   EXPECT_EQ(SeenFrom(ECameraControllerType::Dialogues), "AK47");
   Get<IWeaponCollectorBase>()->TryToCollectWeapon();
   EXPECT_EQ(Carried(), "7.62mm&1&999999;AK47&0&1;");
+}
+
+TEST_F(HubWeaponsTest, APickUpThatCannotMakeTheWeaponChangesNothing) {
+  Arm(_player, "AK47", 30);
+  EXPECT_EQ(SeenFrom(ECameraControllerType::ThirdPerson), "Uzi");
+  core::PoolsManager::RemovePool("Uzi");
+  EXPECT_THROWS_TEXT(Get<IWeaponCollectorBase>()->TryToCollectWeapon(), "No pool of models");
+  EXPECT_EQ(Carried(), "7.62mm&1&30;AK47&0&1;");
+  EXPECT_EQ(SeenFrom(ECameraControllerType::FirstPerson), "");
+  EXPECT_EQ(SeenFrom(ECameraControllerType::ThirdPerson), "Uzi");
 }
 
 }  // namespace
