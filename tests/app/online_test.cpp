@@ -60,7 +60,7 @@ class OnlineTest : public testing::Test, public Listener {
   Game& Start(GameOptions options) {
     Game& game = _games.emplace_back(std::move(options));
     Log::Current().OnMessage.Add(this, [this](ELogLevel level, std::string_view message) {
-      EXPECT_NE(level, ELogLevel::Error) << message;
+      EXPECT_TRUE(level != ELogLevel::Error || _errorsExpected) << message;
       _log += message;
     });
     for (const char* path : {kPuppetTemplate, "Characters/Bots/Puppet"}) {
@@ -116,6 +116,7 @@ class OnlineTest : public testing::Test, public Listener {
   TempFolder _folder;
   std::shared_ptr<PrivateServer> _server = std::make_shared<PrivateServer>();
   std::string _log;
+  bool _errorsExpected = false;
   std::list<Game> _games;
 };
 
@@ -200,6 +201,20 @@ TEST_F(OnlineTest, TwoGamesMeetInARoomAndExchangePropertiesEventsAndBotRecords) 
 
   EXPECT_EQ(received, sent);
   EXPECT_EQ(Get<INetworkProperties>(guest)->GetProperty("roomRoundStartTime"), 12.5f);
+
+  // The match timers, the airplane, the zone and the loot are the master's to write; whether the
+  // room is closed is anybody's.
+  _errorsExpected = true;
+  for (const char* key : {"roomRoundStartTime", "startAirplanePoint", "dropItems9", "barrels0"}) {
+    Get<INetworkProperties>(guest)->SetProperty(key, 99.f);
+  }
+  Get<INetworkProperties>(guest)->SetProperty("C4", "TRUE");
+  Step(3);
+  EXPECT_EQ(Get<INetworkProperties>(host)->GetProperty("roomRoundStartTime"), 12.5f);
+  EXPECT_TRUE(Get<INetworkProperties>(host)->GetProperty("barrels0").IsNull());
+  EXPECT_EQ(Get<INetworkProperties>(host)->GetProperty("C4"), "TRUE");
+  EXPECT_EQ(Get<INetworkConnector>(guest)->RoomName(), roomName);
+  EXPECT_THAT(_log, HasSubstr("only the master may write that property"));
 }
 
 TEST_F(OnlineTest, ALateJoinerGetsACopyOfAPlayersObjectThatFollowsItsOwner) {

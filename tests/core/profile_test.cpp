@@ -68,7 +68,9 @@ TEST_F(ProfileTest, ConfigurationConvertsValuesAndSurvivesABrokenTable) {
   Resources::AddText("Bad", R"({"CameraGameFar":{"Value":1},"Unknown":{"Value":1}})");
   ConfigsProvider<EConfigProperty> config(std::make_shared<KestrelResourceProvider>());
   config.LoadData("Good");
-  EXPECT_THROW(config.LoadData("Bad"), Error);
+  Resources::AddText("Cut", R"({"CameraGameFar":{"Value")");
+  EXPECT_THROWS_TEXT(config.LoadData("Bad"), "(in Bad)");
+  EXPECT_THROWS_TEXT(config.LoadData("Cut"), "(in Cut)");
   EXPECT_THROWS_TEXT(config.LoadData("None"), "Erorr. Json: None - not found in resources.");
   config.SetValue(SurvivalKillRate, 1);
   EXPECT_EQ(config.GetIntegerValue(CameraGameFar), 2);

@@ -38,6 +38,7 @@ SCRIPT
 }
 
 "$programs/ringfall_server" --listen 127.0.0.1:0 >"$work/server.out" &
+server=$!
 await_text "Listening on" server
 address=$(grep -o '127.0.0.1:[0-9]*' "$work/server.out" | head -n 1)
 
@@ -55,3 +56,7 @@ for game in first second; do
   sed -n 3p "$work/$game.out" | grep -q '"results":true.*"Soft":[1-9]' ||
     fail "The $game game was not paid"
 done
+
+kill -TERM "$server"
+wait "$server" || fail "The server did not stop cleanly on SIGTERM"
+grep -q Stopping "$work/server.out" || fail "The server did not say that it stopped"

@@ -38,6 +38,9 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   } else if (!HasDisplay()) {
     throw Error("Cannot open a window: there is no display");
+  } else {
+    // Through GLX, a missing driver ends the process from inside Xlib; EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw Error("Cannot open a window: {}", SDL_GetError());
