@@ -10,6 +10,8 @@ namespace {
 // Metres that a hit zone may stray from where it was when it joined its character.
 constexpr float kReachSlack = 0.25f;
 constexpr float kMaxPushPerStep = 0.15f;
+// Widens the quick box test so that rounding never lets it turn away a character that is near.
+constexpr float kBoxSlack = 1e-3f;
 
 bool IsSolidOn(const Collider& collider, LayerMask layers) {
   return !collider.IsTrigger() && IsInMask(collider.Object().Layer(), layers);
@@ -213,9 +215,16 @@ void CollisionWorld::GatherParts(const PhysicsBody& character, LayerMask layers,
 
 bool CollisionWorld::IsNear(const PhysicsBody& character, const Vec3& from, const Vec3& to,
                             float radius) {
-  const Vec3 way = to - from;
-  const Vec3 offset = character.Object().Position() - from;
+  const Vec3 position = character.Object().Position();
   const float reach = character._reach + radius;
+  // Most characters are far from the segment's box: that settles them without the exact test.
+  const Vec3 margin(reach * (1 + kBoxSlack) + kBoxSlack);
+  if (glm::any(glm::lessThan(position, glm::min(from, to) - margin)) ||
+      glm::any(glm::greaterThan(position, glm::max(from, to) + margin))) {
+    return false;
+  }
+  const Vec3 way = to - from;
+  const Vec3 offset = position - from;
   return SquaredLength(offset - way * Clamp01(glm::dot(offset, way) / SquaredLength(way))) <=
          reach * reach;
 }
