@@ -8,6 +8,13 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\nleak:kestrel/render/model_test.cpp\n";
 }
 
+// The GL driver is loaded at run time and keeps thread-locals of its own. Following those blocks
+// through the loader makes the leak checker of g++ 12 read a damaged entry and crash as a test
+// program exits, after its tests have passed. The loader's own allocations still count as roots.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 namespace kestrel {
 
 TempFolder::TempFolder() {
