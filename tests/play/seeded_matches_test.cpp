@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <list>
 #include <random>
@@ -58,6 +59,12 @@ class SeededMatch : public testing::TestWithParam<int> {
         const Json state = game.State();
         const auto alive = std::ranges::count_if(
             state["characters"].Items(), [](const Json& each) { return each["alive"].AsBool(); });
+        std::ifstream log(game.Engine().Options().DataFolder / "game.log");
+        for (std::string line; std::getline(log, line);) {
+          if (line.find("error:") != line.npos) {
+            std::cout << "Game " << Index(game) << " logged " << line << '\n';
+          }
+        }
         std::cout << fmt::format("Game {} in {}, room {}, {} of {} alive, results {}: {}\n",
                                  Index(game), state["scene"].AsString(), state["room"].Dump(),
                                  alive, state["characters"].Items().size(),
@@ -140,11 +147,14 @@ class SeededMatch : public testing::TestWithParam<int> {
   void Leave() {
     const auto game = std::next(_games.begin(), Chance(_games.size()));
     Tell("leaves", *game);
-    if (Chance(2) == 0 && game->IsPressable("Leave")) {
+    if (Chance(2) == 0 && game->IsPressable("Leave") && !game->IsVisible("MessageBox")) {
       game->Tap("Leave");
       game->WaitVisible("MessageBox", 5);
-      game->Tap("Buttons/Action");
-      game->WaitUntil([&] { return IsInHub(*game); }, "the hub after leaving", 30);
+      // The connection may have been lost meanwhile, and that message has no way on.
+      if (game->IsPressable("Buttons/Action")) {
+        game->Tap("Buttons/Action");
+        game->WaitUntil([&] { return IsInHub(*game); }, "the hub after leaving", 30);
+      }
     }
     game->Quit();
     _games.erase(game);
@@ -193,7 +203,7 @@ class SeededMatch : public testing::TestWithParam<int> {
       // The training ground never ends by itself: everybody leaves.
       for (Driver& game : _games) {
         Tend(game);
-        if (IsInHub(game)) {
+        if (game.State()["scene"].AsString() != "Polygon") {
           continue;
         }
         game.WaitUntil([&] { return game.IsPressable("Leave"); }, "the way out", 30);
