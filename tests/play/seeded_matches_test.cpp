@@ -15,13 +15,14 @@
 // Whole games play matches of every mode on one server, joining, leaving, pausing and losing their
 // connection at moments that a seed chooses. Whatever happens, no game may log an error, and every
 // match must end. A few seeds run by default; RINGFALL_LONG=1 in the environment runs a hundred.
+// A failed seed tells what happened to it, and so does each seed with RINGFALL_STORY set.
 namespace ringfall {
 namespace {
 
 using drive::Driver;
 
 constexpr float kDeathmatchSeconds = 40;
-// For Survival: the zone waits until all have landed, then closes in five short steps.
+// For Survival: the zone waits until all have landed, then closes in three short steps.
 constexpr float kZoneWait = 35;
 constexpr float kZoneStepSeconds = 5;
 // While the games come and go; then the matches are left to end.
