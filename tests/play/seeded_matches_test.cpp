@@ -203,11 +203,16 @@ class SeededMatch : public testing::TestWithParam<int> {
     if (_mode == EGameMode::Polygon) {
       // The training ground never ends by itself: everybody leaves.
       for (Driver& game : _games) {
-        Tend(game);
-        if (game.State()["scene"].AsString() != "Polygon") {
+        // One that lost its connection may be on its way to the hub already.
+        game.WaitUntil(
+            [&] {
+              Tend(game);
+              return game.IsPressable("Leave") || IsInHub(game);
+            },
+            "the way out", 30);
+        if (IsInHub(game)) {
           continue;
         }
-        game.WaitUntil([&] { return game.IsPressable("Leave"); }, "the way out", 30);
         game.Tap("Leave");
         game.WaitVisible("MessageBox", 5);
         game.Tap("Buttons/Action");
