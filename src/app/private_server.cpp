@@ -14,8 +14,10 @@ constexpr const char* kLoopback = "127.0.0.1";
 
 class PrivateServer::Ticker final : public Service<Ticker> {
  public:
-  explicit Ticker(std::shared_ptr<PrivateServer> server)
-      : _server(std::move(server)), _time(_server->_now) {}
+  Ticker(std::shared_ptr<PrivateServer> server, relay::MemoryLine& line)
+      : _server(std::move(server)), _line(line), _time(_server->_now) {}
+
+  relay::MemoryLine& Line() { return _line; }
 
   void OnPhase(EFramePhase phase, float deltaTime) override {
     if (phase == EFramePhase::Poll) {
@@ -27,6 +29,7 @@ class PrivateServer::Ticker final : public Service<Ticker> {
 
  private:
   std::shared_ptr<PrivateServer> _server;
+  relay::MemoryLine& _line;
   std::chrono::microseconds _time;
 };
 
@@ -35,15 +38,30 @@ PrivateServer::PrivateServer() : _files(kLoopback, 0, HostedFolder()) {}
 PrivateServer::~PrivateServer() = default;
 
 void PrivateServer::ServeCurrentEngine() {
-  const relay::Address address{kLoopback, static_cast<uint16_t>(_files.Port())};
-  if (!_server) {
-    _server = std::make_unique<relay::Server>(_network, ServerSettingsFor(address),
+  if (!_address) {
+    _address = relay::Address{kLoopback, static_cast<uint16_t>(_files.Port())};
+    Start();
+  }
+  services::ProductSettings::Current().NameServer = _address->ToString();
+  relay::MemoryLine& line = _lines.emplace_back(_network);
+  Ticker::Install(shared_from_this(), line);
+  services::RelayClient::Install(std::shared_ptr<relay::INetwork>(shared_from_this(), &line),
+                                 *_address);
+}
+
+void PrivateServer::CutCurrentEngine() {
+  Ticker::Current().Line().Cut();
+}
+
+void PrivateServer::Stop() {
+  _server.reset();
+}
+
+void PrivateServer::Start() {
+  if (!_server && _address) {
+    _server = std::make_unique<relay::Server>(_network, ServerSettingsFor(*_address),
                                               &services::WriteRelayLog);
   }
-  services::ProductSettings::Current().NameServer = address.ToString();
-  Ticker::Install(shared_from_this());
-  services::RelayClient::Install(std::shared_ptr<relay::INetwork>(shared_from_this(), &_network),
-                                 address);
 }
 
 void PrivateServer::RunUntil(std::chrono::microseconds time) {
@@ -51,7 +69,9 @@ void PrivateServer::RunUntil(std::chrono::microseconds time) {
     _network.Advance(time - _now);
     _now = time;
   }
-  _server->Update();
+  if (_server) {
+    _server->Update();
+  }
 }
 
 }  // namespace ringfall::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,12 @@ class PrivateServer : public std::enable_shared_from_this<PrivateServer> {
 
   // For making the connection slow or lossy.
   relay::MemoryNetwork& Network() { return _network; }
+  // The current engine's connections are lost, as when its machine goes offline; the next ones
+  // work.
+  void CutCurrentEngine();
+  // The server dies with its rooms, and comes back empty. Meanwhile nobody answers.
+  void Stop();
+  void Start();
 
  private:
   class Ticker;
@@ -33,6 +40,9 @@ class PrivateServer : public std::enable_shared_from_this<PrivateServer> {
 
   FileHost _files;
   relay::MemoryNetwork _network;
+  // One for each engine served.
+  std::list<relay::MemoryLine> _lines;
+  std::optional<relay::Address> _address;
   std::chrono::microseconds _now{0};
   std::unique_ptr<relay::Server> _server;
 };

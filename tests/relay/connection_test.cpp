@@ -62,6 +62,22 @@ TEST_F(ConnectionTest, SilenceAndTheBackgroundEndAConnectionOnlyAfterTheirTimeOu
   EXPECT_EQ(host.DisconnectCause, EDisconnectCause::Lost);
 }
 
+TEST_F(ConnectionTest, ACutLineEndsOnlyItsOwnConnectionsAndTheNextOnesWork) {
+  StartServer();
+  TestClient& host = ClientInNewRoom();
+  MemoryLine line(_memory);
+  _network = &line;
+  TestClient& guest = ClientInRoomOf(host);
+  line.Cut();
+  RunFor(Millis(100));
+  EXPECT_EQ(guest.DisconnectCause, EDisconnectCause::Lost);
+  EXPECT_EQ(host.Diary.back(), "2 left");
+  EXPECT_TRUE(host.Room());
+
+  guest.ConnectToNameServer();
+  Reach(guest, EClientState::ConnectedToNameServer);
+}
+
 TEST_F(ConnectionTest, NamesTheAddressThatDidNotAnswer) {
   TestClient& client = NewClient();
   client.ConnectToNameServer();

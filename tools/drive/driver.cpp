@@ -158,6 +158,14 @@ void Driver::Pause(float seconds) {
   Step();
 }
 
+void Driver::LoseConnection() {
+  if (!_party) {
+    throw Error("Only a game in a party has a connection to lose");
+  }
+  Engine();
+  _party->Server().CutCurrentEngine();
+}
+
 void Driver::Screenshot(const std::filesystem::path& file) {
   Engine();
   SavePng(Renderer::Current().Capture(), file);

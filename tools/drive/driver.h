@@ -73,6 +73,8 @@ class Driver final : public Listener {
   void Type(std::string_view text);
   void PressKey(EKey key, float seconds = 0);
   void Pause(float seconds);
+  // Of a game in a party: its connections are lost at once, while the others' go on.
+  void LoseConnection();
 
   // For gestures of several fingers. These take effect with the next step.
   Vec2 PlaceOf(std::string_view object);

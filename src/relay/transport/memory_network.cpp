@@ -156,6 +156,11 @@ void MemoryNetwork::Advance(std::chrono::microseconds time) {
 }
 
 std::unique_ptr<IConnection> MemoryNetwork::Connect(const Address& address, Millis lossTimeout) {
+  return std::make_unique<Connection>(*this, Dial(address, lossTimeout));
+}
+
+std::shared_ptr<MemoryNetwork::Link> MemoryNetwork::Dial(const Address& address,
+                                                         Millis lossTimeout) {
   auto link = std::make_shared<Link>();
   link->LossTimeout = lossTimeout;
   _links.push_back(link);
@@ -164,7 +169,7 @@ std::unique_ptr<IConnection> MemoryNetwork::Connect(const Address& address, Mill
     link->IsOpen = false;
     link->ToClient.ByArrival.emplace(Now() + lossTimeout, LinkEvent{.Kind = EKind::Closed});
   }
-  return std::make_unique<Connection>(*this, std::move(link));
+  return link;
 }
 
 std::unique_ptr<IListener> MemoryNetwork::Listen(const ListenOptions& options) {
@@ -225,6 +230,21 @@ bool MemoryNetwork::Happens(float share) {
 
 Millis MemoryNetwork::TravelTime() {
   return _faults.Delay + Millis(_random() % (_faults.Jitter.count() + 1));
+}
+
+void MemoryLine::Cut() {
+  for (const std::weak_ptr<MemoryNetwork::Link>& weak : std::exchange(_links, {})) {
+    if (const auto link = weak.lock(); link && link->IsOpen) {
+      _network.Sever(*link);
+    }
+  }
+}
+
+std::unique_ptr<IConnection> MemoryLine::Connect(const Address& address, Millis lossTimeout) {
+  std::erase_if(_links, [](const auto& link) { return link.expired(); });
+  auto link = _network.Dial(address, lossTimeout);
+  _links.push_back(link);
+  return std::make_unique<MemoryNetwork::Connection>(_network, std::move(link));
 }
 
 }  // namespace relay

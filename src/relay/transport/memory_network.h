@@ -24,6 +24,8 @@ struct NetworkFaults {
 // A network inside one thread, on a clock that moves only when told. The same seed and the same
 // calls give the same run.
 class MemoryNetwork final : public INetwork {
+  friend class MemoryLine;
+
  public:
   explicit MemoryNetwork(uint32_t seed = 1) : _random(seed) {}
 
@@ -40,6 +42,7 @@ class MemoryNetwork final : public INetwork {
   class Connection;
   class Listener;
 
+  std::shared_ptr<Link> Dial(const Address& address, Millis lossTimeout);
   void Carry(Pipe& pipe, LinkEvent event, EDelivery delivery);
   std::optional<LinkEvent> TakeArrived(Pipe& pipe);
   // Tells both ends, after what is on its way.
@@ -57,6 +60,26 @@ class MemoryNetwork final : public INetwork {
   std::map<uint16_t, Listener*> _listeners;
   std::vector<std::weak_ptr<Link>> _links;
   PeerId _connectionCount = 0;
+};
+
+// One machine's way onto a MemoryNetwork, whose connections can be lost while the others' go on.
+class MemoryLine final : public INetwork {
+ public:
+  // `network` must outlive it.
+  explicit MemoryLine(MemoryNetwork& network) : _network(network) {}
+
+  // Both ends of each present connection hear at once that it is lost.
+  void Cut();
+
+  Millis Now() const override { return _network.Now(); }
+  std::unique_ptr<IConnection> Connect(const Address& address, Millis lossTimeout) override;
+  std::unique_ptr<IListener> Listen(const ListenOptions& options) override {
+    return _network.Listen(options);
+  }
+
+ private:
+  MemoryNetwork& _network;
+  std::vector<std::weak_ptr<MemoryNetwork::Link>> _links;
 };
 
 }  // namespace relay

@@ -78,6 +78,9 @@ void OnFootInputBuilder::SubscribeWeapons() {
 
 // The stick gives only the direction: any deflection is full speed.
 void OnFootInputBuilder::Move(Vec2 stick) {
+  if (!HasBody()) {
+    return;
+  }
   const Vec2 direction = Normalized(_isInAutoRun ? MoveDirectionForAutoRun : stick);
   Avatars().AvatarController()->InputMoveAxis(direction);
   _player->Model()->SetMoveDirection(direction);
@@ -85,6 +88,9 @@ void OnFootInputBuilder::Move(Vec2 stick) {
 
 void OnFootInputBuilder::Look(Vec2 degrees) {
   using enum ETransformPointKeys;
+  if (!HasBody()) {
+    return;
+  }
   Avatars().AvatarController()->InputAimAxis(degrees);
   _pitchingRig->SetAimDirection(degrees);
 
@@ -151,6 +157,10 @@ void OnFootInputBuilder::SelectSlot(int index) {
 
 IAvatarsContainer& OnFootInputBuilder::Avatars() const {
   return *_player->AvatarsContainer();
+}
+
+bool OnFootInputBuilder::HasBody() const {
+  return static_cast<bool>(_player->AvatarTransformPoints());
 }
 
 std::shared_ptr<IWeapon> OnFootInputBuilder::Weapon() const {

@@ -52,6 +52,8 @@ class OnFootInputBuilder : public IInputBuilder, public Listener {
   void Reload();
   void SelectSlot(int index);
   IAvatarsContainer& Avatars() const;
+  // The player's object goes with the room, which may be before the player is disposed of.
+  bool HasBody() const;
   // Null when there is none.
   std::shared_ptr<IWeapon> Weapon() const;
 

@@ -10,9 +10,19 @@ namespace {
 
 namespace Room = NetworkProperties::Room;
 
+// Of the listed keys, any member may close the room; the rest describe the match, which every
+// client reads while it plays, so no other member may change them.
 std::vector<std::string> MasterOnlyKeys() {
-  std::vector<std::string> keys{Room::RoomRoundStartTime, Room::RoomLangingAreaStartTime,
-                                Room::kStartAirplanePoint, Room::kFinishAirplanePoint,
+  std::vector<std::string> keys{Room::RoomName,
+                                Room::MapKey,
+                                Room::GameMode,
+                                Room::GamePropertySetted,
+                                Room::ELO,
+                                Room::ABTestTimeGroupId,
+                                Room::RoomRoundStartTime,
+                                Room::RoomLangingAreaStartTime,
+                                Room::kStartAirplanePoint,
+                                Room::kFinishAirplanePoint,
                                 Room::kDeathAreaStepRun};
   for (int page = 0; page < Room::kPageCount; ++page) {
     keys.push_back(fmt::format("{}{}", Room::kDropItems, page));

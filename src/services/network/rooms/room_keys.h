@@ -3,7 +3,7 @@
 // The keys of the room properties that the network layer and the match timers share.
 namespace ringfall::services::NetworkProperties::Room {
 
-// The lobby lists these, and filters can test them.
+// The lobby lists these, and filters can test them. Only the master may write them, except C4.
 inline constexpr const char* RoomName = "C0";
 inline constexpr const char* MapKey = "C1";
 inline constexpr const char* GameMode = "C2";
