@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "kestrel/render/picture.h"
 
@@ -16,6 +17,15 @@ enum class ETextureFilter {
 };
 
 enum class ETextureWrap { Clamp, Repeat };
+
+// Pixels of a picture: the corner is the top left one, in pixels.
+struct PixelRegion {
+  glm::ivec2 Corner{0};
+  glm::ivec2 Size{0};
+
+  PixelRegion Joined(const PixelRegion& other) const;
+  bool operator==(const PixelRegion&) const = default;
+};
 
 // A picture to draw with; (0, 0) is its top left corner and (1, 1) its bottom right. It needs no
 // graphics context: the renderer uploads it when it is first drawn and again after each change.
@@ -37,13 +47,27 @@ class Texture {
   ETextureFilter Filter() const { return _filter; }
   ETextureWrap Wrap() const { return _wrap; }
   Picture Pixels() const { return _decode ? _decode() : _picture; }
+  // Empty while it decodes its pixels when they are needed.
+  const Picture& HeldPixels() const { return _picture; }
 
   // Counts as a change: finish writing before the frame is drawn. The size may change too.
   Picture& Edit();
+  // The same, for a change inside `region` only, which the renderer then uploads alone.
+  Picture& Edit(const PixelRegion& region);
   // Grows with every change.
   uint32_t Revision() const { return _revision; }
+  // What changed after `revision`, or nothing when it may be more than regions of the same picture.
+  std::optional<PixelRegion> ChangedSince(uint32_t revision) const;
 
  private:
+  // As many regions are remembered; a renderer that is further behind uploads everything.
+  static constexpr size_t kRememberedRegions = 64;
+
+  struct Change {
+    uint32_t Revision = 0;
+    PixelRegion Region;
+  };
+
   glm::ivec2 Size() const;
 
   Picture _picture;  // Empty while there is a decoder.
@@ -52,6 +76,9 @@ class Texture {
   ETextureFilter _filter;
   ETextureWrap _wrap;
   uint32_t _revision = 1;
+  // The changes after `_wholeRevision`, the last that may have changed every pixel or the size.
+  uint32_t _wholeRevision = 1;
+  std::vector<Change> _changes;
 };
 
 }  // namespace kestrel

@@ -197,6 +197,16 @@ TEST_F(RendererTest, DrawListsShowTheirTexturesLatestPixels) {
   EXPECT_TRUE(Resembles(Seen(topLeft, {.SizeFactor = 2, .Transparent = true}), {0, 1, 0, 0.5f}));
   EXPECT_TRUE(Resembles(Seen({0.8f, 0.9f}, {.Transparent = true}), Color(0)));
 
+  // A region alone is uploaded again: the rest keeps what was uploaded before.
+  texture->Edit({{0, 1}, {1, 1}}).At(0, 1) = {0, 0, 255, 255};
+  EXPECT_TRUE(Resembles(Seen({0.2f, 0.2f}), kBlue));
+  EXPECT_TRUE(Resembles(Seen(topLeft), {0, 0.5f, 0, 1}));
+  for (int i = 0; i < 100; ++i) {
+    texture->Edit({{0, i % 2}, {1, 1}}).At(0, i % 2) = {255, 0, 0, 255};
+  }
+  EXPECT_TRUE(Resembles(Seen(topLeft), kRed));
+  EXPECT_TRUE(Resembles(Seen({0.2f, 0.2f}), kRed));
+
   list.World = Compose({-1, -1, 5}, kNoRotation, Vec3(0.1f));
   EXPECT_TRUE(Resembles(Seen(), kRed));
   AddSquare({0, 0, 4}, kBlue);

@@ -1,5 +1,6 @@
 #include "kestrel/render/gl/gpu_cache.h"
 
+#include <algorithm>
 #include <span>
 
 namespace kestrel::gl {
@@ -56,18 +57,32 @@ void SetSampling(const Texture& texture) {
 }
 
 // Premultiplied, so that filtering does not bleed the colour of clear pixels into the edges.
+Rgba8 Premultiplied(Rgba8 pixel) {
+  const int alpha = pixel.a;
+  return alpha == 255
+             ? pixel
+             : Rgba8(pixel.r * alpha / 255, pixel.g * alpha / 255, pixel.b * alpha / 255, alpha);
+}
+
 void UploadPixels(const Texture& texture) {
   Picture picture = texture.Pixels();
-  for (Rgba8& pixel : picture.Pixels) {
-    if (const int alpha = pixel.a; alpha != 255) {
-      pixel = Rgba8(pixel.r * alpha / 255, pixel.g * alpha / 255, pixel.b * alpha / 255, alpha);
-    }
-  }
+  std::ranges::transform(picture.Pixels, picture.Pixels.begin(), Premultiplied);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width, picture.Height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, picture.Pixels.data());
-  if (texture.Filter() == ETextureFilter::Mipmapped) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// Replacing the whole picture for a few changed pixels would copy it all again.
+void UploadRegion(const Texture& texture, const PixelRegion& region) {
+  const Picture& picture = texture.HeldPixels();
+  std::vector<Rgba8> pixels;
+  pixels.reserve(static_cast<size_t>(region.Size.x) * region.Size.y);
+  for (int y = region.Corner.y; y < region.Corner.y + region.Size.y; ++y) {
+    const auto row = picture.Pixels.begin() + static_cast<ptrdiff_t>(y) * picture.Width;
+    std::ranges::transform(row + region.Corner.x, row + region.Corner.x + region.Size.x,
+                           std::back_inserter(pixels), Premultiplied);
   }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, region.Corner.x, region.Corner.y, region.Size.x, region.Size.y,
+                  GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 }  // namespace
@@ -91,11 +106,19 @@ const GpuMesh& GpuCache::Bind(const std::shared_ptr<const Mesh>& mesh) {
 void GpuCache::Bind(const std::shared_ptr<const Texture>& texture) {
   GpuTexture& copy = _textures[texture.get()];
   glBindTexture(GL_TEXTURE_2D, copy.Name);
-  if (copy.Revision != texture->Revision()) {
+  if (copy.Revision == texture->Revision()) {
+    return;
+  }
+  if (const auto changed = texture->ChangedSince(copy.Revision)) {
+    UploadRegion(*texture, *changed);
+  } else {
     copy.Source = texture;
-    copy.Revision = texture->Revision();
     SetSampling(*texture);
     UploadPixels(*texture);
+  }
+  copy.Revision = texture->Revision();
+  if (texture->Filter() == ETextureFilter::Mipmapped) {
+    glGenerateMipmap(GL_TEXTURE_2D);
   }
 }
 

@@ -29,7 +29,7 @@ const AtlasGlyph& GlyphAtlas::Find(const Font& font, char32_t character, int pix
   }
   const GlyphBitmap bitmap = font.Rasterise(character, pixelSize, steps / kOutlineStepsPerPixel);
   const glm::ivec2 corner = Reserve(bitmap.Size);
-  Stamp(_page->Edit(), bitmap, corner);
+  Stamp(_page->Edit({corner, bitmap.Size}), bitmap, corner);
 
   // A clear pixel all round lets the edges blend between screen pixels.
   const Vec2 size = bitmap.Size + 2;
