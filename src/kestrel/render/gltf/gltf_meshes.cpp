@@ -131,7 +131,13 @@ std::shared_ptr<Mesh> ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh
   if (skin) {
     AttachSkin(*mesh, std::move(skin));
   }
+  // Meshes stay in memory for as long as they are drawn: give back what growing them left over.
   mesh->Positions.shrink_to_fit();
+  mesh->Normals.shrink_to_fit();
+  mesh->Uvs.shrink_to_fit();
+  mesh->Colors.shrink_to_fit();
+  mesh->Joints.shrink_to_fit();
+  mesh->Weights.shrink_to_fit();
   mesh->Indices.shrink_to_fit();
   mesh->FitBounds();
   return mesh;
