@@ -139,6 +139,8 @@ void SceneNavigation<SceneType>::LoadingSceneLoaded() {
 template <class SceneType>
 Routine SceneNavigation<SceneType>::LoadInBackground() {
   co_await Seconds(kLoadingSceneDelay);
+  // The old scene is gone: what it alone used makes room for the new one.
+  Resources::UnloadUnused();
   const auto load = Scenes::Current().LoadInBackground(EnumName(_currentLoadingSceneName));
   _asyncOperation = load;
   load->AllowActivation = false;
