@@ -1,9 +1,8 @@
 #include "app/command_line.h"
 
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 
+#include "kestrel/render/freed_memory.h"
 #include "kestrel/support/text.h"
 
 namespace ringfall::app {
@@ -25,14 +24,6 @@ void AddOverride(const std::string& setting, core::DeveloperOptions& options) {
     throw CLI::ValidationError("--set", setting + " is not a configuration key and a number");
   }
   options.ConfigOverrides[*property] = *value;
-}
-
-// The software renderer allocates and frees large blocks every frame. By default each goes back to
-// the system, which makes frames up to three times slower.
-void KeepFreedMemory() {
-  constexpr int kMebibyte = 1 << 20;
-  mallopt(M_TRIM_THRESHOLD, 64 * kMebibyte);
-  mallopt(M_TOP_PAD, 16 * kMebibyte);
 }
 
 }  // namespace
@@ -62,7 +53,7 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 int RunProgram(const std::function<int()>& body) {
-  KeepFreedMemory();
+  kestrel::KeepFreedMemory();
   try {
     return body();
   } catch (const std::exception& exception) {
