@@ -15,5 +15,8 @@ void BenchSimulation();
 void BenchFrames();
 void BenchLaunch();
 void BenchMemory();
+// The two halves of BenchMemory, each run by it in a process of its own.
+void BenchMemoryPeak();
+void BenchMemoryGrowth();
 
 }  // namespace ringfall::bench

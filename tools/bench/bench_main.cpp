@@ -11,6 +11,12 @@ const std::vector<std::pair<std::string, void (*)()>> kBenchmarks{
     {"memory", &BenchMemory},  {"relay", &BenchRelay},
 };
 
+// Not run by default: the memory benchmark starts these in processes of their own.
+const std::vector<std::pair<std::string, void (*)()>> kParts{
+    {"memory-peak", &BenchMemoryPeak},
+    {"memory-growth", &BenchMemoryGrowth},
+};
+
 }  // namespace
 
 void Report(std::string_view name, double value, std::string_view unit) {
@@ -27,10 +33,15 @@ int main(int argc, char** argv) {
   std::string chosen;
   CLI::App line("Ringfall's benchmarks", "./run bench");
   line.add_option("NAME", chosen, "The one to run; by default all")
-      ->check(CLI::IsMember(bench::kBenchmarks));
+      ->check(CLI::IsMember(bench::kBenchmarks) | CLI::IsMember(bench::kParts));
   CLI11_PARSE(line, argc, argv);
 
   return app::RunProgram([&] {
+    for (const auto& [name, run] : bench::kParts) {
+      if (chosen == name) {
+        run();
+      }
+    }
     for (const auto& [name, run] : bench::kBenchmarks) {
       if (chosen.empty() || chosen == name) {
         run();

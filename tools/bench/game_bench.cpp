@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -28,7 +29,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr float kLongMatch = 100000;
 // Game seconds measured in each simulated match, after the bots have spread out.
 constexpr float kSettleSeconds = 10;
-constexpr float kSimulatedSeconds = 60;
+constexpr float kSimulatedSeconds = 180;
 constexpr int kMeasuredFrames = 600;
 constexpr int kLaunches = 3;
 constexpr int kMatchesInARow = 20;
@@ -101,26 +102,23 @@ double Percentile(std::vector<double> values, double fraction) {
   return values.at(index);
 }
 
-// Runs `body` in a child process, and gives its peak resident memory in MiB.
-double PeakOfChild(const std::function<void()>& body) {
+std::filesystem::path Sibling(std::string_view program);
+
+// Runs one of this program's own measurements in a process of its own, so that it starts with
+// nothing of the earlier ones (a fork would inherit their threads' locks), and gives its peak
+// resident memory in MiB.
+double PeakOfChild(std::string_view measurement) {
   std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    int status = EXIT_SUCCESS;
-    try {
-      body();
-    } catch (const std::exception& error) {
-      fmt::print(stderr, "{}\n", error.what());
-      status = EXIT_FAILURE;
-    }
-    std::fflush(stdout);
-    _exit(status);
-  }
+  std::string program = Sibling("ringfall_bench");
+  std::string name(measurement);
+  std::array<char*, 3> arguments{program.data(), name.data(), nullptr};
+  pid_t child = 0;
   int status = 0;
   rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
+      wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
       WEXITSTATUS(status) != EXIT_SUCCESS) {
-    throw Error("A measured game did not end well");
+    throw Error("The measurement {} did not end well", measurement);
   }
   return static_cast<double>(usage.ru_maxrss) * 1024 / kMebibyte;
 }
@@ -200,28 +198,30 @@ void BenchLaunch() {
 }
 
 void BenchMemory() {
-  const double peak = PeakOfChild([] {
-    drive::Driver driver(
-        Options(core::ESceneType::Base, {{EConfigProperty::RoomRoundDurationDeathmatch, 60}}));
-    Renderer::Current().SetDrawsEveryFrame(true);
-    Play(driver, kDeathmatchAndBack);
-    driver.Quit();
-  });
-  Report("peak_mib", peak, "MiB");
+  Report("peak_mib", PeakOfChild("memory-peak"), "MiB");
+  PeakOfChild("memory-growth");
+}
 
-  PeakOfChild([] {
-    drive::Driver driver(
-        Options(core::ESceneType::Base, {{EConfigProperty::RoomRoundDurationDeathmatch, 30}}));
-    double afterTwo = 0;
-    for (int match = 1; match <= kMatchesInARow; ++match) {
-      Play(driver, kDeathmatchAndBack);
-      if (match == 2) {
-        afterTwo = ResidentMib();
-      }
+void BenchMemoryPeak() {
+  drive::Driver driver(
+      Options(core::ESceneType::Base, {{EConfigProperty::RoomRoundDurationDeathmatch, 60}}));
+  Renderer::Current().SetDrawsEveryFrame(true);
+  Play(driver, kDeathmatchAndBack);
+  driver.Quit();
+}
+
+void BenchMemoryGrowth() {
+  drive::Driver driver(
+      Options(core::ESceneType::Base, {{EConfigProperty::RoomRoundDurationDeathmatch, 30}}));
+  double afterTwo = 0;
+  for (int match = 1; match <= kMatchesInARow; ++match) {
+    Play(driver, kDeathmatchAndBack);
+    if (match == 2) {
+      afterTwo = ResidentMib();
     }
-    Report("growth_mib_20", ResidentMib() - afterTwo, "MiB");
-    driver.Quit();
-  });
+  }
+  Report("growth_mib_20", ResidentMib() - afterTwo, "MiB");
+  driver.Quit();
 }
 
 }  // namespace ringfall::bench
