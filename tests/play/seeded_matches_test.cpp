@@ -9,6 +9,7 @@
 #include "game/modes/round/game_round.h"
 #include "kestrel/scene/scenes.h"
 #include "lobby/match_start/start_mode_game.h"
+#include "testing/long_form.h"
 #include "testing/match_test.h"
 #include "testing/survival_match.h"
 
@@ -30,12 +31,13 @@ constexpr float kTroubleSeconds = 25;
 // After the trouble, every match must have ended within this.
 constexpr float kEndingSeconds = 120;
 constexpr int kMostGames = 4;
+constexpr int kShortSeeds = 3;
+constexpr int kLongSeeds = 100;
 
 const EGameMode kModes[] = {EGameMode::Deathmatch, EGameMode::Survival, EGameMode::Polygon};
 
 int SeedCount() {
-  const char* longForm = std::getenv("RINGFALL_LONG");
-  return longForm && std::string_view(longForm) == "1" ? 100 : 3;
+  return IsLongForm() ? kLongSeeds : kShortSeeds;
 }
 
 bool IsInMatch(Driver& game) {
