@@ -168,7 +168,34 @@ void Preferences::Clear() {
 }
 
 void Preferences::Flush() {
+  if (_batchDepth > 0) {
+    _isFlushWaiting = true;
+    return;
+  }
   Statement(_database.get(), "PRAGMA wal_checkpoint(FULL)").Step();
+}
+
+Preferences::Batch::Batch() : _preferences(Current()) {
+  if (_preferences._batchDepth == 0) {
+    Statement(_preferences._database.get(), "BEGIN IMMEDIATE").Step();
+  }
+  ++_preferences._batchDepth;
+}
+
+// What was written stays written, also when the batch ends by an exception: the values in memory
+// already changed, and a later write would store them anyway.
+Preferences::Batch::~Batch() {
+  if (--_preferences._batchDepth > 0) {
+    return;
+  }
+  try {
+    Statement(_preferences._database.get(), "COMMIT").Step();
+    if (std::exchange(_preferences._isFlushWaiting, false)) {
+      _preferences.Flush();
+    }
+  } catch (const std::exception& exception) {
+    Log::Error("{}", exception.what());
+  }
 }
 
 }  // namespace kestrel

@@ -31,8 +31,23 @@ class Preferences final : public Service<Preferences> {
   void Remove(std::string_view key);
   void Clear();
 
-  // Forces what was written onto the disk, so that it also survives a power cut.
+  // Forces what was written onto the disk, so that it also survives a power cut. Inside a batch,
+  // this waits for the batch to end.
   void Flush();
+
+  // Writes made while one lives reach the file together when the outermost one ends, so that a
+  // process killed meanwhile keeps all of them or none: a price paid and the thing bought, a
+  // reward and the mark that it was paid. Lives on the stack, within the engine's lifetime.
+  class Batch {
+   public:
+    Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+   private:
+    Preferences& _preferences;
+  };
 
  private:
   struct Closer {
@@ -43,6 +58,8 @@ class Preferences final : public Service<Preferences> {
   bool Open(const std::string& file);
 
   std::unique_ptr<sqlite3, Closer> _database;
+  int _batchDepth = 0;
+  bool _isFlushWaiting = false;
 };
 
 }  // namespace kestrel

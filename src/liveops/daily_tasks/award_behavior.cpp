@@ -3,6 +3,7 @@
 #include "core/audio/click.h"
 #include "core/profile/shared_data.h"
 #include "core/providers/time_provider.h"
+#include "kestrel/io/preferences.h"
 #include "liveops/daily_tasks/data_provider.h"
 #include "liveops/daily_tasks/task_slots.h"
 #include "services/plugins/localization/translator.h"
@@ -26,6 +27,7 @@ DailyTaskAwardBehavior::DailyTaskAwardBehavior(
 
 void DailyTaskAwardBehavior::Award(const DailyTaskData& task,
                                    std::shared_ptr<DailyTaskProgressData> progress) {
+  const kestrel::Preferences::Batch markAndReward;
   progress->StartTimerTime = _time->DateTime();
   _storage->SetDailyTaskProgressData(std::move(progress));
   _storage->SaveTasks();

@@ -1,4 +1,5 @@
 #include "core/audio/click.h"
+#include "kestrel/io/preferences.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/daily_tasks/award_behavior.h"
 #include "liveops/daily_tasks/skip_message.h"
@@ -37,6 +38,7 @@ void DailyTasksWindowController::AskToSkip(const Row& row) {
 }
 
 void DailyTasksWindowController::SkipForPrice(const Row& row) {
+  const kestrel::Preferences::Batch skipAndPrice;
   Skip(row);
   _wallet->SpendCurrency(row.Data.SkipType, row.Data.SkipCost);
   _skipMessage->Close();

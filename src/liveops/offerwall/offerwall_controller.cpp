@@ -2,6 +2,7 @@
 
 #include "core/audio/click.h"
 #include "kestrel/io/platform.h"
+#include "kestrel/io/preferences.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/build_record/player_settings.h"
 #include "liveops/counters/app_runtime.h"
@@ -109,6 +110,7 @@ void OfferwallController::OnWindowClose(bool isSelected) {
 void OfferwallController::TakeOffer(const OfferItemData& offer) {
   Platform::Current().OpenLink(fmt::format("{}{}", kStorePage, offer.PackageNameAndroid));
   const bool isHard = offer.CurrencyType == ECurrencyType::Hard;
+  const kestrel::Preferences::Batch prizeAndMark;
   _wallet->AddCurrency(isHard ? ECurrencyType::Hard : ECurrencyType::Soft, offer.Prize);
   _storage->SetOfferShowState(offer.Id, true);
   _storage->SetLastShow(_runtime->NumberLaunch(), _runtime->TotalTime());

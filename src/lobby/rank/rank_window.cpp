@@ -1,6 +1,7 @@
 #include "lobby/rank/rank_window.h"
 
 #include "core/profile/shared_data.h"
+#include "kestrel/io/preferences.h"
 #include "services/plugins/localization/translator.h"
 #include "shop/award/item_award_window.h"
 
@@ -68,6 +69,7 @@ void RankWindowController::PayRewards() {
   if (_sharedData->MaxLeague >= CurrentLeague()) {
     return;
   }
+  const kestrel::Preferences::Batch rewardAndMark;
   const int sum = UnpaidRewards();
   _wallet->AddCurrency(core::ECurrencyType::Soft, sum);
   _awardWindow->ShowCurrency(core::ECurrencyType::Soft, _translator->Get("REWARD"),

@@ -1,5 +1,6 @@
 #include "shop/skins_window/skin_seller.h"
 
+#include "kestrel/io/preferences.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/counters/game_statistic_storage.h"
 #include "services/plugins/ads/ads.h"
@@ -46,6 +47,7 @@ void SkinSeller::Buy(const Skin& skin) {
 
 void SkinSeller::BuySoftSkin(const Skin& skin) {
   if (_wallet->HaveCurrencyForCost(*skin)) {
+    const kestrel::Preferences::Batch priceAndSkin;
     _wallet->SpendCurrency(*skin);
     _analytics->SendEventSoftCurrency(ESoftCurrencyCategory::BuyItem, skin->Name,
                                       ESoftCurrencyScreen::Shop, -skin->CurrencyValue);

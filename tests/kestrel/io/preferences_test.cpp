@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "kestrel/io/files.h"
 #include "testing/engine_test.h"
@@ -35,17 +36,17 @@ TEST(Preferences, KeepsOneTypedValueForEachKey) {
   EXPECT_FALSE(store.Contains("number"));
 }
 
-TEST(Preferences, SurviveAKillInTheMiddleOfWriting) {
-  const TempFolder folder;
-  constexpr std::size_t kLength = 100'000;
+// Runs the writes of `write(round)` in a child process over the folder's store, round after
+// round, and kills the child at some moment after `rounds` rounds.
+void KillWhileWriting(const TempFolder& folder, int rounds, const std::function<void(int)>& write) {
   int started[2];
   ASSERT_EQ(pipe(started), 0);
   const pid_t writer = fork();
   if (writer == 0) {
     Engine engine({.DataFolder = folder.Path()});
     for (int round = 0;; ++round) {
-      Preferences::Current().SetString("key", std::string(kLength, 'a' + round % 26));
-      if (round == 20) {
+      write(round);
+      if (round == rounds) {
         close(started[1]);
       }
     }
@@ -56,6 +57,14 @@ TEST(Preferences, SurviveAKillInTheMiddleOfWriting) {
   kill(writer, SIGKILL);
   waitpid(writer, nullptr, 0);
   close(started[0]);
+}
+
+TEST(Preferences, SurviveAKillInTheMiddleOfWriting) {
+  const TempFolder folder;
+  constexpr std::size_t kLength = 100'000;
+  KillWhileWriting(folder, 20, [](int round) {
+    Preferences::Current().SetString("key", std::string(kLength, 'a' + round % 26));
+  });
 
   Engine engine({.DataFolder = folder.Path()});
   const std::string value = Preferences::Current().FindString("key").value_or("?");
@@ -72,6 +81,24 @@ TEST(Preferences, SetADamagedFileAsideAndStartAnew) {
 
   EXPECT_EQ(Preferences::Current().FindInt("key"), 1);
   EXPECT_EQ(ReadFile(folder.Path() / "preferences.db.damaged"), garbage);
+}
+
+// A price and the thing bought: a kill between the two writes of a batch keeps both or neither.
+TEST(Preferences, KeepTheWritesOfABatchTogetherThroughAKill) {
+  const TempFolder folder;
+  KillWhileWriting(folder, 200, [](int round) {
+    Preferences& store = Preferences::Current();
+    const Preferences::Batch outer;
+    store.SetInt("coins", round);
+    const Preferences::Batch inner;
+    store.Flush();
+    store.SetString("skin", std::to_string(round));
+  });
+
+  Engine engine({.DataFolder = folder.Path()});
+  const Preferences& store = Preferences::Current();
+  ASSERT_TRUE(store.FindInt("coins").has_value());
+  EXPECT_EQ(store.FindString("skin"), std::to_string(*store.FindInt("coins")));
 }
 
 }  // namespace
