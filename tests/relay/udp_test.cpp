@@ -204,5 +204,69 @@ TEST_F(UdpTest, RefusalsReachTheirAddressee) {
               testing::ThrowsMessage<ListenError>(HasSubstr(_address.ToString())));
 }
 
+// A server sends to many peers in shares, reading in between; every peer still gets everything once
+// and in order, and a peer that is hung up on first gets what was sent to it.
+TEST(UdpListener, ServesManyPeersInShares) {
+  constexpr size_t kPeers = 300;
+  constexpr uint8_t kRounds = 5;
+  constexpr uint8_t kLastWord = 99;
+  UdpNetwork network;
+  const auto listener = network.Listen({{"127.0.0.1", 0}, kPeers, kPeers, Millis(10000)});
+  std::vector<std::unique_ptr<IConnection>> clients;
+  for (size_t i = 0; i < kPeers; ++i) {
+    clients.push_back(network.Connect(listener->LocalAddress(), Millis(10000)));
+  }
+  std::vector<PeerId> peers;
+  std::vector<Bytes> received(kPeers);
+  std::vector<bool> closed(kPeers);
+  const auto pump = [&] {
+    for (const LinkEvent& event : listener->Receive()) {
+      if (event.Kind == LinkEvent::EKind::Opened) {
+        peers.push_back(event.Peer);
+      }
+    }
+    while (listener->Flush()) {
+    }
+    for (size_t i = 0; i < kPeers; ++i) {
+      while (const std::optional<LinkEvent> event = clients[i]->Poll()) {
+        closed[i] = closed[i] || event->Kind == LinkEvent::EKind::Closed;
+        if (event->Kind == LinkEvent::EKind::Message) {
+          received[i].insert(received[i].end(), event->Payload.begin(), event->Payload.end());
+        }
+      }
+    }
+    std::this_thread::sleep_for(Millis(2));
+  };
+  for (const Millis end = network.Now() + Millis(20000);
+       peers.size() < kPeers && network.Now() < end;) {
+    pump();
+  }
+  ASSERT_EQ(peers.size(), kPeers);
+
+  for (uint8_t round = 0; round < kRounds; ++round) {
+    listener->Send(peers, Bytes{round}, EDelivery::Reliable);
+  }
+  listener->Send({&peers.front(), 1}, Bytes{kLastWord}, EDelivery::Reliable);
+  listener->Close(peers.front());
+  int shares = 1;
+  for (; listener->Flush(); ++shares) {
+    listener->Receive();
+  }
+  EXPECT_EQ(shares, 2);
+
+  const auto isDone = [&] {
+    return std::ranges::all_of(received, [&](const Bytes& got) { return got.size() >= kRounds; });
+  };
+  for (const Millis end = network.Now() + Millis(20000);
+       !(isDone() && closed[0]) && network.Now() < end;) {
+    pump();
+  }
+  const Bytes inOrder{0, 1, 2, 3, 4};
+  // Peers are numbered in the order they opened, not in the order of the connections.
+  EXPECT_EQ(std::ranges::count(received, inOrder), kPeers - 1);
+  EXPECT_EQ(std::ranges::count(received, Bytes{0, 1, 2, 3, 4, kLastWord}), 1);
+  EXPECT_EQ(std::ranges::count(closed, true), 1);
+}
+
 }  // namespace
 }  // namespace relay

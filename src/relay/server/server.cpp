@@ -23,19 +23,20 @@ Server::Server(INetwork& network, ServerSettings settings, Log log)
       _outbox(network, *_listener) {}
 
 void Server::Update() {
-  for (const LinkEvent& event : _listener->Receive()) {
-    if (event.Kind == LinkEvent::EKind::Opened) {
-      Open(event.Peer);
-    } else if (event.Kind == LinkEvent::EKind::Closed) {
-      Forget(event.Peer);
-    } else if (const auto session = _sessions.find(event.Peer); session != _sessions.end()) {
-      Receive(session->second, event.Payload);
+  do {
+    for (const LinkEvent& event : _listener->Receive()) {
+      if (event.Kind == LinkEvent::EKind::Opened) {
+        Open(event.Peer);
+      } else if (event.Kind == LinkEvent::EKind::Closed) {
+        Forget(event.Peer);
+      } else if (const auto session = _sessions.find(event.Peer); session != _sessions.end()) {
+        Receive(session->second, event.Payload);
+      }
     }
-  }
-  if (_network.Now() >= _nextSweep) {
-    Sweep();
-  }
-  _listener->Flush();
+    if (_network.Now() >= _nextSweep) {
+      Sweep();
+    }
+  } while (_listener->Flush());
 }
 
 void Server::Open(PeerId peer) {

@@ -33,13 +33,18 @@ void ConfigurePeer(ENetPeer* peer, Millis lossTimeout) {
   }
 }
 
-void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery) {
+ENetPacket* CreatePacket(ByteView message, EDelivery delivery) {
   const enet_uint32 flags = delivery == EDelivery::Reliable ? ENET_PACKET_FLAG_RELIABLE
                                                             : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
   ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
   if (!packet) {
     throw std::bad_alloc();
   }
+  return packet;
+}
+
+void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery) {
+  ENetPacket* packet = CreatePacket(message, delivery);
   for (ENetPeer* peer : peers) {
     enet_peer_send(peer, kChannel, packet);
   }

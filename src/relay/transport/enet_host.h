@@ -31,6 +31,8 @@ std::optional<ENetAddress> Resolve(const Address& address);
 // For a connecting peer, call it again once it is connected.
 void ConfigurePeer(ENetPeer* peer, Millis lossTimeout);
 
+// One packet that any number of peers can share; ENet frees it once nobody holds it.
+ENetPacket* CreatePacket(ByteView message, EDelivery delivery);
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery);
 // Takes in the datagrams that are waiting, without waiting for more.
 void DrainHost(ENetHost& host, const std::function<void(const ENetEvent&)>& accept);

@@ -103,7 +103,7 @@ class MemoryNetwork::Listener final : public IListener {
     }
   }
 
-  void Flush() override {}
+  bool Flush() override { return false; }
 
   void Close(PeerId peer) override {
     if (Link* link = Find(peer)) {

@@ -61,7 +61,10 @@ class IListener {
   virtual Address LocalAddress() const = 0;
   virtual std::vector<LinkEvent> Receive() = 0;
   virtual void Send(std::span<const PeerId> peers, ByteView message, EDelivery delivery) = 0;
-  virtual void Flush() = 0;
+  // Puts what was sent on the wire. Under load that takes a while, so it may send only a share of
+  // the peers and return true: then the caller should take in what arrived before it asks again,
+  // until false ends the round. Every peer waiting at a round's start is served in that round.
+  virtual bool Flush() = 0;
   // Hangs up after a short while for what was sent; no Closed event follows.
   virtual void Close(PeerId peer) = 0;
   virtual std::string HostOf(PeerId peer) const = 0;

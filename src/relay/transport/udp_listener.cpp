@@ -14,6 +14,16 @@ constexpr int kSlotBits = 16;
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 // Room for the server to tell a peer that its host has too many connections.
 constexpr size_t kSparePeersPerHost = 8;
+// A datagram to a peer costs the kernel some microseconds, so a flush to thousands of peers would
+// keep the server from reading for as long: it goes out in shares of this many peers.
+constexpr size_t kPeersPerShare = 256;
+
+// Lets go of the listener's hold on a packet that peers may share.
+void Release(ENetPacket* packet) {
+  if (--packet->referenceCount == 0) {
+    enet_packet_destroy(packet);
+  }
+}
 
 size_t SlotOf(PeerId peer) {
   return peer & ((1 << kSlotBits) - 1);
@@ -28,6 +38,7 @@ UdpListener::UdpListener(const ListenOptions& options)
     throw ListenError(fmt::format("Cannot listen on {}: unknown host", _address.ToString()));
   }
   _slots.resize(std::min<size_t>(options.MaxPeers, ENET_PROTOCOL_MAXIMUM_PEER_ID));
+  _outgoing.resize(_slots.size());
   _host = CreateHost(&*resolved, _slots.size(), 4 * kMaxRequestBytes);
   if (!_host) {
     const std::string cause = std::generic_category().message(errno);
@@ -40,7 +51,8 @@ UdpListener::UdpListener(const ListenOptions& options)
 }
 
 UdpListener::~UdpListener() {
-  Flush();
+  while (Flush()) {
+  }
   for (ENetPeer& peer : std::span(_host->peers, _host->peerCount)) {
     enet_peer_disconnect_now(&peer, 0);
   }
@@ -65,6 +77,7 @@ void UdpListener::Accept(const ENetEvent& event, std::vector<LinkEvent>& events)
   taken.Peer = slot.Id;
   if (taken.Kind == LinkEvent::EKind::Closed) {
     slot = {};
+    Discard(index);
   }
   if (wasOpen) {
     events.push_back(std::move(taken));
@@ -72,21 +85,57 @@ void UdpListener::Accept(const ENetEvent& event, std::vector<LinkEvent>& events)
 }
 
 void UdpListener::Send(std::span<const PeerId> peers, ByteView message, EDelivery delivery) {
-  _receivers.clear();
+  ENetPacket* packet = nullptr;
   for (const PeerId id : peers) {
-    if (ENetPeer* peer = Find(id)) {
-      _receivers.push_back(peer);
+    if (Find(id)) {
+      packet = packet ? packet : CreatePacket(message, delivery);
+      Hold(SlotOf(id), packet);
     }
   }
-  SendToPeers(_receivers, message, delivery);
 }
 
-void UdpListener::Flush() {
+bool UdpListener::Flush() {
+  if (_roundLeft == 0) {
+    _roundLeft = _queue.size();
+  }
+  const size_t share = std::min(_roundLeft, kPeersPerShare);
+  for (size_t served = 0; served < share; ++served) {
+    HandOver(_queue.front());
+    _queue.pop_front();
+  }
+  _roundLeft -= share;
   enet_host_flush(_host.get());
+  return _roundLeft > 0;
+}
+
+void UdpListener::Hold(size_t slot, ENetPacket* packet) {
+  Outgoing& outgoing = _outgoing[slot];
+  ++packet->referenceCount;
+  outgoing.Packets.push_back(packet);
+  if (!std::exchange(outgoing.IsQueued, true)) {
+    _queue.push_back(slot);
+  }
+}
+
+// A slot may stay queued with nothing waiting, after its peer closed: that is harmless.
+void UdpListener::HandOver(size_t slot) {
+  Outgoing& outgoing = _outgoing[slot];
+  for (ENetPacket* packet : outgoing.Packets) {
+    enet_peer_send(&_host->peers[slot], kChannel, packet);
+    Release(packet);
+  }
+  outgoing.Packets.clear();
+  outgoing.IsQueued = false;
+}
+
+void UdpListener::Discard(size_t slot) {
+  std::ranges::for_each(_outgoing[slot].Packets, &Release);
+  _outgoing[slot].Packets.clear();
 }
 
 void UdpListener::Close(PeerId id) {
   if (ENetPeer* peer = Find(id)) {
+    HandOver(SlotOf(id));
     _slots[SlotOf(id)].IsOpen = false;
     _lingerers.push_back({id, SteadyNow() + kLinger});
     enet_peer_disconnect_later(peer, 0);
@@ -117,6 +166,9 @@ size_t UdpListener::BacklogOf(PeerId id) const {
     return 0;
   }
   size_t bytes = peer->reliableDataInTransit;
+  for (const ENetPacket* packet : _outgoing[SlotOf(id)].Packets) {
+    bytes += packet->dataLength;
+  }
   ENetList* waiting = &peer->outgoingCommands;
   for (auto* node = enet_list_begin(waiting); node != enet_list_end(waiting); node = node->next) {
     const auto* command = reinterpret_cast<const ENetOutgoingCommand*>(node);

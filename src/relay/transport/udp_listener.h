@@ -16,7 +16,7 @@ class UdpListener final : public IListener {
   Address LocalAddress() const override { return _address; }
   std::vector<LinkEvent> Receive() override;
   void Send(std::span<const PeerId> peers, ByteView message, EDelivery delivery) override;
-  void Flush() override;
+  bool Flush() override;
   void Close(PeerId peer) override;
   std::string HostOf(PeerId peer) const override;
   size_t BacklogOf(PeerId peer) const override;
@@ -33,8 +33,18 @@ class UdpListener final : public IListener {
     Millis Until;
   };
 
+  // What waits for its peer's share of a flush, by slot. Packets are shared between peers.
+  struct Outgoing {
+    std::vector<ENetPacket*> Packets;
+    bool IsQueued = false;
+  };
+
   void Accept(const ENetEvent& event, std::vector<LinkEvent>& events);
   void DropLingerers();
+  void Hold(size_t slot, ENetPacket* packet);
+  // Gives the slot's waiting packets to ENet, which sends them at its next flush.
+  void HandOver(size_t slot);
+  void Discard(size_t slot);
   // Null unless the peer is open.
   ENetPeer* Find(PeerId peer) const;
 
@@ -43,7 +53,11 @@ class UdpListener final : public IListener {
   Millis _lossTimeout;
   std::vector<Slot> _slots;
   std::deque<Lingerer> _lingerers;
-  std::vector<ENetPeer*> _receivers;
+  std::vector<Outgoing> _outgoing;
+  // Slots with something waiting, in the order of their first message; and how many of the front
+  // ones the current round of flushes has still to serve.
+  std::deque<size_t> _queue;
+  size_t _roundLeft = 0;
   uint64_t _connectionCount = 0;
 };
 
