@@ -30,6 +30,7 @@ constexpr float kLongMatch = 100000;
 // Game seconds measured in each simulated match, after the bots have spread out.
 constexpr float kSettleSeconds = 10;
 constexpr float kSimulatedSeconds = 180;
+constexpr int kSimulationRuns = 3;
 constexpr int kMeasuredFrames = 600;
 constexpr int kLaunches = 3;
 constexpr int kMatchesInARow = 20;
@@ -83,7 +84,7 @@ int CharactersCount(drive::Driver& driver) {
 }
 
 // CPU seconds for one game second of a Deathmatch that this client masters, drawing nothing.
-double SimulationCost(int characters) {
+double SimulationRunCost(int characters) {
   drive::Driver driver(
       Options(core::ESceneType::Game,
               {{EConfigProperty::MaxCharactersCountInDeathmatch, static_cast<float>(characters)},
@@ -94,6 +95,16 @@ double SimulationCost(int characters) {
   const double start = CpuSeconds();
   driver.Wait(kSimulatedSeconds);
   return (CpuSeconds() - start) / kSimulatedSeconds;
+}
+
+// The match is the same each time, as it is played from the same seed; on a shared machine the
+// same work can take a quarter longer in one run than in another, so the cheapest run counts.
+double SimulationCost(int characters) {
+  double cheapest = SimulationRunCost(characters);
+  for (int run = 1; run < kSimulationRuns; ++run) {
+    cheapest = std::min(cheapest, SimulationRunCost(characters));
+  }
+  return cheapest;
 }
 
 double Percentile(std::vector<double> values, double fraction) {

@@ -36,7 +36,9 @@ void CollisionWorld::Remove(Collider& collider) {
 
 void CollisionWorld::Remove(PhysicsBody& body) {
   std::erase(_bodies, &body);
-  std::erase(_characters, &body);
+  if (std::erase(_characters, &body) > 0) {
+    _isByXValid = false;
+  }
 }
 
 void CollisionWorld::Sync() {
@@ -56,6 +58,38 @@ void CollisionWorld::Sync() {
     }
     _characterLayers |= character->_partLayers;
   }
+  PlaceCharacters();
+}
+
+void CollisionWorld::PlaceCharacters() {
+  _byX.clear();
+  _widestReach = 0;
+  for (size_t index = 0; index < _characters.size(); ++index) {
+    _byX.push_back({_characters[index]->Object().Position().x, index});
+    _widestReach = std::max(_widestReach, _characters[index]->_reach);
+  }
+  std::ranges::sort(_byX, {}, &Placed::X);
+  _isByXValid = true;
+}
+
+const std::vector<size_t>& CollisionWorld::CharactersAlong(const Vec3& from, const Vec3& to) {
+  _along.clear();
+  if (!_isByXValid) {
+    for (size_t index = 0; index < _characters.size(); ++index) {
+      _along.push_back(index);
+    }
+    return _along;
+  }
+  // As wide as the quick box test of IsNear for the farthest-reaching character.
+  const float margin = _widestReach * (1 + kBoxSlack) + kBoxSlack;
+  const auto first =
+      std::ranges::lower_bound(_byX, std::min(from.x, to.x) - margin, {}, &Placed::X);
+  const auto last = std::ranges::upper_bound(_byX, std::max(from.x, to.x) + margin, {}, &Placed::X);
+  for (auto each = first; each < last; ++each) {
+    _along.push_back(each->Index);
+  }
+  std::ranges::sort(_along);
+  return _along;
 }
 
 // Filing waits for the first use, by when an object has all its components and its place.
@@ -86,10 +120,12 @@ void CollisionWorld::File(Collider& collider) {
   const float reach =
       Distance(bounds.Center(), body->Object().Position()) + Length(bounds.Extents());
   body->_reach = std::max(body->_reach, reach + kReachSlack);
+  _widestReach = std::max(_widestReach, body->_reach);
   body->_partLayers |= LayerOf(collider);
   _characterLayers |= LayerOf(collider);
   if (std::ranges::find(_characters, body) == _characters.end()) {
     _characters.push_back(body);
+    _isByXValid = false;
   }
 }
 
@@ -129,7 +165,8 @@ std::optional<Touching> CollisionWorld::Sweep(PhysicsBody& projectile, const Vec
                                               const Vec3& to) {
   GatherScenery(from, to, projectile._collidesWith);
   const auto& passed = projectile._passed;
-  for (const PhysicsBody* character : _characters) {
+  for (const size_t index : CharactersAlong(from, to)) {
+    const PhysicsBody* character = _characters[index];
     if (!IsNear(*character, from, to, 0) ||
         std::ranges::find(passed, character, &Handle<const PhysicsBody>::Get) != passed.end()) {
       continue;

@@ -44,6 +44,9 @@ class CollisionWorld {
   void GatherScenery(const Vec3& from, const Vec3& to, LayerMask layers);
   void GatherParts(const PhysicsBody& character, LayerMask layers, const Collider* except);
   static bool IsNear(const PhysicsBody& character, const Vec3& from, const Vec3& to, float radius);
+  void PlaceCharacters();
+  // Indexes in `_characters`, in order, of those that may be near the segment.
+  const std::vector<size_t>& CharactersAlong(const Vec3& from, const Vec3& to);
   static bool Encloses(const PhysicsBody& character, const Vec3& point);
 
   BoundsTree _tree;
@@ -51,6 +54,17 @@ class CollisionWorld {
   std::vector<Collider*> _inTree;
   std::vector<PhysicsBody*> _bodies;
   std::vector<PhysicsBody*> _characters;
+  // The characters by the x of their place at the last Sync, while nobody joined or left: bodies
+  // take their new places only once the whole step is over, so sweeps during it can look up the
+  // few that lie near, instead of trying all of them.
+  struct Placed {
+    float X;
+    size_t Index;
+  };
+  std::vector<Placed> _byX;
+  bool _isByXValid = false;
+  float _widestReach = 0;
+  std::vector<size_t> _along;
   LayerMask _characterLayers = 0;
   std::vector<Collider*> _gathered;
 };

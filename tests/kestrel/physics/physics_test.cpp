@@ -162,5 +162,34 @@ TEST_F(PhysicsTest, ASphereOverlapsShapesAndNotTheirBoxes) {
   EXPECT_EQ(found, (Names{"Terrain", "Character"}));
 }
 
+// Bullets look up characters by where they stand, so each must be found at its latest place.
+TEST_F(PhysicsTest, EveryOneOfACrowdIsHitWhereItStands) {
+  constexpr int kCrowd = 12;
+  constexpr float kSpacing = 3;
+  std::vector<Witness*> wounds;
+  std::vector<PhysicsBody*> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    crowd.push_back(&AddTestCharacter({static_cast<float>(i) * kSpacing, 0, 20}));
+    wounds.push_back(&crowd.back()->Object().Add<Witness>());
+  }
+  StepFrames(3);
+  crowd[2]->Object().SetPosition({-30, 0, 20});
+  StepFrames();
+  for (Witness* each : wounds) {
+    each->Contacts.clear();
+  }
+
+  for (int i = 0; i < kCrowd; ++i) {
+    Shoot({static_cast<float>(i) * kSpacing, 1, 0});
+  }
+  Shoot({-30, 1, 0});
+  StepSeconds(0.5f);
+  for (int i = 0; i < kCrowd; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(wounds[i]->Contacts, Names{"Bullet"});
+  }
+  EXPECT_NEAR(wounds[2]->Point.x, -30, 0.5f);
+}
+
 }  // namespace
 }  // namespace kestrel
