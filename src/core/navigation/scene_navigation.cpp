@@ -53,6 +53,7 @@ template <class SceneType>
 void SceneNavigation<SceneType>::LoadSceneAsync(SceneType sceneType) {
   _sceneLoadingProgress = 0;
   BeginChange(sceneType);
+  Scenes::Current().OnBuilding.Add(this, &SceneNavigation::LoadingSceneBuilding);
   Scenes::Current().OnLoaded.Add(this, &SceneNavigation::LoadingSceneLoaded);
   Scenes::Current().Load(EnumName(_loadingSceneName));
 }
@@ -60,6 +61,7 @@ void SceneNavigation<SceneType>::LoadSceneAsync(SceneType sceneType) {
 template <class SceneType>
 void SceneNavigation<SceneType>::StopLoadScene() {
   _api->StopAllCoroutines();
+  Scenes::Current().OnBuilding.RemoveAll(this);
   Scenes::Current().OnLoaded.RemoveAll(this);
   _asyncOperation.reset();
   _currentLoadingScene.reset();
@@ -126,6 +128,16 @@ void SceneNavigation<SceneType>::TargetLoaded(const std::string& name) {
   }
 }
 
+// The old scene is gone: what it alone used goes before the loading scene is built, so that the two
+// are never in memory together.
+template <class SceneType>
+void SceneNavigation<SceneType>::LoadingSceneBuilding(const std::string& name) {
+  if (name == EnumName(_loadingSceneName)) {
+    Scenes::Current().OnBuilding.Remove(this, &SceneNavigation::LoadingSceneBuilding);
+    Resources::UnloadUnused();
+  }
+}
+
 // The loading scene's root is created but never initialised: only as a target does it act.
 template <class SceneType>
 void SceneNavigation<SceneType>::LoadingSceneLoaded() {
@@ -139,8 +151,6 @@ void SceneNavigation<SceneType>::LoadingSceneLoaded() {
 template <class SceneType>
 Routine SceneNavigation<SceneType>::LoadInBackground() {
   co_await Seconds(kLoadingSceneDelay);
-  // The old scene is gone: what it alone used makes room for the new one.
-  Resources::UnloadUnused();
   const auto load = Scenes::Current().LoadInBackground(EnumName(_currentLoadingSceneName));
   _asyncOperation = load;
   load->AllowActivation = false;

@@ -85,6 +85,7 @@ class SceneNavigation final : public ISceneNavigation<SceneType>, public Listene
   void DisposeCurrentRoot();
   void FinishChange();
   void TargetLoaded(const std::string& name);
+  void LoadingSceneBuilding(const std::string& name);
   void LoadingSceneLoaded();
   Routine LoadInBackground();
 

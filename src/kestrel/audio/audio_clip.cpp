@@ -33,20 +33,35 @@ bool Decode(const std::filesystem::path& file, AudioClip& clip) {
   return converted;
 }
 
+std::vector<int16_t> ReadSamplesOf(const std::filesystem::path& file, AudioClip& clip) {
+  if (!Decode(file, clip)) {
+    throw std::runtime_error(
+        fmt::format("Cannot read the sound {}: {}", file.string(), SDL_GetError()));
+  }
+  return std::move(clip.Samples);
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
   auto clip = std::make_shared<AudioClip>();
   clip->Name = file.stem().string();
-  if (!Decode(file, *clip)) {
-    throw std::runtime_error(
-        fmt::format("Cannot read the sound {}: {}", file.string(), SDL_GetError()));
-  }
+  // A damaged file is reported now, not when it is first played.
+  clip->FileSampleCount = ReadSamplesOf(file, *clip).size();
+  clip->File = file;
   return clip;
 }
 
+std::vector<int16_t> AudioClip::ReadSamples() const {
+  if (File.empty()) {
+    return Samples;
+  }
+  AudioClip format;
+  return ReadSamplesOf(File, format);
+}
+
 float AudioClip::Seconds() const {
-  return static_cast<float>(Samples.size()) / static_cast<float>(Channels * SampleRate);
+  return static_cast<float>(SampleCount()) / static_cast<float>(Channels * SampleRate);
 }
 
 }  // namespace kestrel

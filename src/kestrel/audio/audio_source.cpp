@@ -7,7 +7,7 @@ namespace kestrel {
 
 void AudioSource::PlayClipAt(std::shared_ptr<const AudioClip> clip, const Vec3& position,
                              float volume) {
-  if (!clip || clip->Samples.empty()) {
+  if (!clip || clip->SampleCount() == 0) {
     return;
   }
   SceneObject& object = SceneObject::Create("One-shot sound");
@@ -51,7 +51,7 @@ void AudioSource::CopySettings(const AudioSource& other) {
 
 void AudioSource::Begin(std::shared_ptr<const AudioClip> clip, bool isOneShot) {
   Stop();
-  if (clip && !clip->Samples.empty() && IsEnabled() && Object().IsActiveInHierarchy()) {
+  if (clip && !clip->SampleCount() == 0 && IsEnabled() && Object().IsActiveInHierarchy()) {
     _playing = std::move(clip);
     _isOneShot = isOneShot;
     _seconds.reset();

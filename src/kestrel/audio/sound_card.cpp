@@ -111,8 +111,11 @@ unsigned SoundCard::Upload(const std::shared_ptr<const AudioClip>& clip) {
   const auto [entry, isNew] = _buffers.try_emplace(clip);
   if (isNew) {
     alGenBuffers(1, &entry->second);
+    const std::vector<int16_t> read =
+        clip->File.empty() ? std::vector<int16_t>() : clip->ReadSamples();
+    const std::vector<int16_t>& samples = clip->File.empty() ? clip->Samples : read;
     alBufferData(entry->second, clip->Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                 clip->Samples.data(), static_cast<ALsizei>(clip->Samples.size() * sizeof(int16_t)),
+                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
                  clip->SampleRate);
   }
   return entry->second;

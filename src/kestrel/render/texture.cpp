@@ -1,5 +1,6 @@
 #include "kestrel/render/texture.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace kestrel {
@@ -9,6 +10,12 @@ Texture::Texture(Picture picture, ETextureFilter filter, ETextureWrap wrap)
 
 Texture::Texture(Decoder decode, ETextureFilter filter, ETextureWrap wrap)
     : _decode(std::move(decode)), _filter(filter), _wrap(wrap) {}
+
+Texture::Texture(CoverageMap coverage, ETextureFilter filter)
+    : _coverage(std::move(coverage)),
+      _isCoverage(true),
+      _filter(filter),
+      _wrap(ETextureWrap::Clamp) {}
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
   const auto decode = [file] { return LoadPicture(file); };
@@ -23,7 +30,24 @@ PixelRegion PixelRegion::Joined(const PixelRegion& other) const {
   return {corner, glm::max(Corner + Size, other.Corner + other.Size) - corner};
 }
 
+Picture Texture::Pixels() const {
+  if (_decode) {
+    return _decode();
+  }
+  if (!_isCoverage) {
+    return _picture;
+  }
+  Picture white(_coverage.Width, _coverage.Height, Rgba8(255, 255, 255, 0));
+  for (size_t each = 0; each < _coverage.Values.size(); ++each) {
+    white.Pixels[each].a = _coverage.Values[each];
+  }
+  return white;
+}
+
 Picture& Texture::Edit() {
+  if (_isCoverage) {
+    throw std::logic_error("A coverage texture has no picture to edit");
+  }
   if (_decode) {
     _picture = std::exchange(_decode, nullptr)();
   }
@@ -33,15 +57,27 @@ Picture& Texture::Edit() {
 }
 
 Picture& Texture::Edit(const PixelRegion& region) {
-  if (_decode) {
+  if (_decode || _isCoverage) {
     return Edit();
   }
+  NoteChange(region);
+  return _picture;
+}
+
+CoverageMap& Texture::EditCoverage(const PixelRegion& region) {
+  if (!_isCoverage) {
+    throw std::logic_error("The texture holds colours, not coverage");
+  }
+  NoteChange(region);
+  return _coverage;
+}
+
+void Texture::NoteChange(const PixelRegion& region) {
   if (_changes.size() == kRememberedRegions) {
     _wholeRevision = _changes.front().Revision;
     _changes.erase(_changes.begin());
   }
   _changes.push_back({++_revision, region});
-  return _picture;
 }
 
 std::optional<PixelRegion> Texture::ChangedSince(uint32_t revision) const {
@@ -58,6 +94,9 @@ std::optional<PixelRegion> Texture::ChangedSince(uint32_t revision) const {
 }
 
 glm::ivec2 Texture::Size() const {
+  if (_isCoverage) {
+    return {_coverage.Width, _coverage.Height};
+  }
   if (!_decode) {
     return {_picture.Width, _picture.Height};
   }

@@ -27,6 +27,19 @@ struct PixelRegion {
   bool operator==(const PixelRegion&) const = default;
 };
 
+// How much of each pixel a shape covers, a byte a pixel, top row first.
+struct CoverageMap {
+  CoverageMap() = default;
+  CoverageMap(int width, int height)
+      : Width(width), Height(height), Values(size_t(width) * height) {}
+
+  uint8_t& At(int x, int y) { return Values[static_cast<size_t>(y) * Width + x]; }
+
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Values;
+};
+
 // A picture to draw with; (0, 0) is its top left corner and (1, 1) its bottom right. It needs no
 // graphics context: the renderer uploads it when it is first drawn and again after each change.
 class Texture {
@@ -37,6 +50,8 @@ class Texture {
                    ETextureWrap wrap = ETextureWrap::Clamp);
   // Holds no pixels of its own, but decodes them when they are needed.
   Texture(Decoder decode, ETextureFilter filter, ETextureWrap wrap);
+  // Draws as white pixels whose alpha is the coverage, in a quarter of the memory.
+  Texture(CoverageMap coverage, ETextureFilter filter);
 
   static constexpr std::array kExtensions{".png", ".svg", ".jpg"};
   // Gives a mipmapped texture that reads the file again when it is drawn. Throws, naming the file.
@@ -46,14 +61,18 @@ class Texture {
   int Height() const { return Size().y; }
   ETextureFilter Filter() const { return _filter; }
   ETextureWrap Wrap() const { return _wrap; }
-  Picture Pixels() const { return _decode ? _decode() : _picture; }
-  // Empty while it decodes its pixels when they are needed.
+  bool IsCoverage() const { return _isCoverage; }
+  Picture Pixels() const;
+  // Empty while it decodes its pixels when they are needed, and for coverage.
   const Picture& HeldPixels() const { return _picture; }
+  // Empty unless it is coverage.
+  const CoverageMap& HeldCoverage() const { return _coverage; }
 
   // Counts as a change: finish writing before the frame is drawn. The size may change too.
   Picture& Edit();
   // The same, for a change inside `region` only, which the renderer then uploads alone.
   Picture& Edit(const PixelRegion& region);
+  CoverageMap& EditCoverage(const PixelRegion& region);
   // Grows with every change.
   uint32_t Revision() const { return _revision; }
   // What changed after `revision`, or nothing when it may be more than regions of the same picture.
@@ -69,9 +88,12 @@ class Texture {
   };
 
   glm::ivec2 Size() const;
+  void NoteChange(const PixelRegion& region);
 
-  Picture _picture;  // Empty while there is a decoder.
+  Picture _picture;  // Empty while there is a decoder, and for coverage.
   Decoder _decode;
+  CoverageMap _coverage;
+  bool _isCoverage = false;
   mutable std::optional<glm::ivec2> _decodedSize;
   ETextureFilter _filter;
   ETextureWrap _wrap;

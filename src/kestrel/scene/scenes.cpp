@@ -71,6 +71,7 @@ void Scenes::Activate(const std::string& name) {
   DestroyRoots(false);
   Engine::Current().NotifySceneUnloaded();
   _activeName = name;
+  Guarded([&] { OnBuilding(name); });
   Guarded([&] { Assemble(RecipeOf(name).Build); });
   Guarded([&] { OnLoaded(name); });
 }

@@ -37,6 +37,8 @@ class Scenes final : public Service<Scenes> {
   std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
 
   const std::string& ActiveName() const { return _activeName; }
+  // Raised with a scene's name once the old scene's objects are gone, before its own are built.
+  Event<const std::string&> OnBuilding;
   // Raised with the scene's name once its components are awake.
   Event<const std::string&> OnLoaded;
 

@@ -81,6 +81,27 @@ TEST_F(AudioTest, ASoundInTheWorldIsHeardFromItsSideAndFadesWithDistance) {
   EXPECT_LT(Length(card.Record(0.1f).back()), 0.001f);
 }
 
+TEST_F(AudioTest, AClipReadFromAFileIsHeardThoughItHoldsNoSamples) {
+  auto opened = SoundCard::OpenLoopback();
+  ASSERT_TRUE(opened);
+  SoundCard& card = *opened;
+  Audio::Install(std::move(opened));
+  SceneObject::Create("Camera").Add<Camera>();
+  const auto clip = Resources::Require<AudioClip>("Sounds/Common/click");
+  EXPECT_TRUE(clip->Samples.empty());
+  EXPECT_GT(clip->Seconds(), 0.01f);
+  auto& source = SceneObject::Create("Source").Add<AudioSource>();
+  source.SetClip(clip);
+  source.Play();
+  StepFrames();
+  float loudest = 0;
+  for (const Vec2& sample : card.Record(clip->Seconds())) {
+    loudest = std::max(loudest, sample.x);
+  }
+  EXPECT_GT(loudest, 0.1f);
+  EXPECT_TRUE(clip->Samples.empty()) << "only the card keeps them";
+}
+
 TEST_F(AudioTest, ADamagedFileIsNamed) {
   const TempFolder folder;
   WriteFile(folder.Path() / "noise.wav", "RIFF and nothing more");
@@ -92,7 +113,9 @@ TEST_F(AudioTest, NoShippedSoundClipsOrClicksAtItsEnds) {
   const auto clips = Resources::LoadAll<AudioClip>("Sounds");
   ASSERT_GT(clips.size(), 25u);
   for (const auto& clip : clips) {
-    const std::vector<int16_t>& samples = clip->Samples;
+    const std::vector<int16_t> samples = clip->ReadSamples();
+    ASSERT_EQ(samples.size(), clip->SampleCount()) << clip->Name;
+    EXPECT_TRUE(clip->Samples.empty()) << "read again when played";
     const auto [lowest, highest] = std::ranges::minmax(samples);
     EXPECT_LT(std::max(-lowest, +highest), 31000) << clip->Name;
     EXPECT_GT(std::max(-lowest, +highest), 8000) << clip->Name;

@@ -36,5 +36,19 @@ TEST(TextureTest, ARegionEditOfADecodedTextureChangesItWhole) {
   EXPECT_EQ(texture.HeldPixels().Width, 8);
 }
 
+TEST(TextureTest, CoverageChangesByRegionAndReadsAsWhiteOfThatAlpha) {
+  Texture texture(CoverageMap(4, 2), ETextureFilter::Linear);
+  EXPECT_EQ(texture.Width(), 4);
+  const uint32_t before = texture.Revision();
+  texture.EditCoverage({{1, 1}, {2, 1}}).At(2, 1) = 128;
+  EXPECT_EQ(texture.ChangedSince(before), (PixelRegion{{1, 1}, {2, 1}}));
+  EXPECT_TRUE(texture.HeldPixels().Pixels.empty());
+
+  const Picture pixels = texture.Pixels();
+  EXPECT_EQ(pixels.At(2, 1), Rgba8(255, 255, 255, 128));
+  EXPECT_EQ(pixels.At(0, 0), Rgba8(255, 255, 255, 0));
+  EXPECT_THROW(texture.Edit(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace kestrel

@@ -64,7 +64,21 @@ Rgba8 Premultiplied(Rgba8 pixel) {
              : Rgba8(pixel.r * alpha / 255, pixel.g * alpha / 255, pixel.b * alpha / 255, alpha);
 }
 
+// Read as premultiplied white: the coverage is in every channel.
+void UploadCoverage(const Texture& texture) {
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+  const CoverageMap& coverage = texture.HeldCoverage();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, coverage.Width, coverage.Height, 0, GL_RED,
+               GL_UNSIGNED_BYTE, coverage.Values.data());
+}
+
 void UploadPixels(const Texture& texture) {
+  if (texture.IsCoverage()) {
+    UploadCoverage(texture);
+    return;
+  }
   Picture picture = texture.Pixels();
   std::ranges::transform(picture.Pixels, picture.Pixels.begin(), Premultiplied);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width, picture.Height, 0, GL_RGBA,
@@ -72,7 +86,23 @@ void UploadPixels(const Texture& texture) {
 }
 
 // Replacing the whole picture for a few changed pixels would copy it all again.
+void UploadCoverageRegion(const Texture& texture, const PixelRegion& region) {
+  const CoverageMap& coverage = texture.HeldCoverage();
+  std::vector<uint8_t> values;
+  values.reserve(static_cast<size_t>(region.Size.x) * region.Size.y);
+  for (int y = region.Corner.y; y < region.Corner.y + region.Size.y; ++y) {
+    const auto row = coverage.Values.begin() + static_cast<ptrdiff_t>(y) * coverage.Width;
+    values.insert(values.end(), row + region.Corner.x, row + region.Corner.x + region.Size.x);
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, region.Corner.x, region.Corner.y, region.Size.x, region.Size.y,
+                  GL_RED, GL_UNSIGNED_BYTE, values.data());
+}
+
 void UploadRegion(const Texture& texture, const PixelRegion& region) {
+  if (texture.IsCoverage()) {
+    UploadCoverageRegion(texture, region);
+    return;
+  }
   const Picture& picture = texture.HeldPixels();
   std::vector<Rgba8> pixels;
   pixels.reserve(static_cast<size_t>(region.Size.x) * region.Size.y);

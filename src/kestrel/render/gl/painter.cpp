@@ -65,6 +65,8 @@ Painter::Painter() : _clouds(MakeClouds()) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Rows of coverage textures are a byte a pixel, of any length.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlockBinding, _viewUniforms);
   glBufferData(GL_UNIFORM_BUFFER, sizeof(ViewUniforms), nullptr, GL_STREAM_DRAW);
 }

@@ -1,5 +1,7 @@
 #include "kestrel/ui/paint/glyph_atlas.h"
 
+#include <algorithm>
+
 #include "kestrel/ui/paint/font.h"
 
 namespace kestrel {
@@ -10,11 +12,10 @@ constexpr int kPageSide = 1024;
 constexpr int kGap = 3;
 constexpr float kOutlineStepsPerPixel = 2;
 
-void Stamp(Picture& page, const GlyphBitmap& bitmap, glm::ivec2 corner) {
+void Stamp(CoverageMap& page, const GlyphBitmap& bitmap, glm::ivec2 corner) {
   for (int y = 0; y < bitmap.Size.y; ++y) {
-    for (int x = 0; x < bitmap.Size.x; ++x) {
-      page.At(corner.x + x, corner.y + y).a = bitmap.Coverage[y * bitmap.Size.x + x];
-    }
+    const auto row = bitmap.Coverage.begin() + static_cast<ptrdiff_t>(y) * bitmap.Size.x;
+    std::copy(row, row + bitmap.Size.x, &page.At(corner.x, corner.y + y));
   }
 }
 
@@ -29,7 +30,7 @@ const AtlasGlyph& GlyphAtlas::Find(const Font& font, char32_t character, int pix
   }
   const GlyphBitmap bitmap = font.Rasterise(character, pixelSize, steps / kOutlineStepsPerPixel);
   const glm::ivec2 corner = Reserve(bitmap.Size);
-  Stamp(_page->Edit({corner, bitmap.Size}), bitmap, corner);
+  Stamp(_page->EditCoverage({corner, bitmap.Size}), bitmap, corner);
 
   // A clear pixel all round lets the edges blend between screen pixels.
   const Vec2 size = bitmap.Size + 2;
@@ -53,8 +54,7 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
 }
 
 void GlyphAtlas::StartPage() {
-  _page =
-      std::make_shared<Texture>(Picture(kPageSide, kPageSide, Rgba8(255, 255, 255, 0)), _filter);
+  _page = std::make_shared<Texture>(CoverageMap(kPageSide, kPageSide), _filter);
   _glyphs.clear();
   _cursor = {kGap, kGap};
   _rowHeight = 0;
