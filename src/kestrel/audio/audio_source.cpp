@@ -51,7 +51,7 @@ void AudioSource::CopySettings(const AudioSource& other) {
 
 void AudioSource::Begin(std::shared_ptr<const AudioClip> clip, bool isOneShot) {
   Stop();
-  if (clip && !clip->SampleCount() == 0 && IsEnabled() && Object().IsActiveInHierarchy()) {
+  if (clip && clip->SampleCount() > 0 && IsEnabled() && Object().IsActiveInHierarchy()) {
     _playing = std::move(clip);
     _isOneShot = isOneShot;
     _seconds.reset();

@@ -35,16 +35,18 @@ Picture ToPicture(SDL_Surface* decoded, std::string_view source) {
   if (std::max(rgba->w, rgba->h) > kMaxPictureSide) {
     FailToRead(source, "it is too large");
   }
-  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+  // Only an indexed picture, or one with a colour that means transparent, needs a whole converted
+  // copy on the way.
+  if (SDL_ISPIXELFORMAT_INDEXED(rgba->format->format) || SDL_HasColorKey(rgba.get())) {
     rgba.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!rgba) {
     FailToRead(source, SDL_GetError());
   }
   Picture picture(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const Rgba8*>(rgba->pixels) + y * (rgba->pitch / 4);
-    std::copy_n(row, rgba->w, &picture.At(0, y));
+  if (SDL_ConvertPixels(rgba->w, rgba->h, rgba->format->format, rgba->pixels, rgba->pitch,
+                        SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), rgba->w * 4) != 0) {
+    FailToRead(source, SDL_GetError());
   }
   return picture;
 }
@@ -86,11 +88,22 @@ Picture LoadPicture(const std::filesystem::path& file) {
                                     : DecodePicture(bytes, file.string());
 }
 
+// An opaque picture is written without alpha: the file is smaller, and so is its decoding.
 std::string EncodePng(const Picture& picture) {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                            const_cast<Rgba8*>(picture.Pixels.data()), picture.Width,
-                            picture.Height, 32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
+  const bool isOpaque =
+      std::ranges::all_of(picture.Pixels, [](const Rgba8& pixel) { return pixel.a == 255; });
+  std::vector<glm::u8vec3> opaque;
+  if (isOpaque) {
+    opaque.assign(picture.Pixels.begin(), picture.Pixels.end());
+  }
+  void* pixels =
+      isOpaque ? static_cast<void*>(opaque.data()) : const_cast<Rgba8*>(picture.Pixels.data());
+  const int channels = isOpaque ? 3 : 4;
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.Width, picture.Height, channels * 8,
+                                         picture.Width * channels,
+                                         isOpaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   std::string bytes;
   SDL_RWops stream{};
   stream.write = AppendToString;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "kestrel/io/files.h"
 #include "kestrel/render/texture.h"
 #include "testing/engine_test.h"
 
@@ -96,6 +97,13 @@ TEST_F(ModelTest, ADamagedFileIsNamed) {
 TEST(PictureTest, SurvivesAFileAndNamesADamagedOne) {
   const TempFolder folder;
   Picture picture(3, 2, Rgba8(10, 20, 30, 255));
+  // Opaque pictures are written without alpha, and read back opaque.
+  SavePng(picture, folder.Path() / "new" / "opaque.png");
+  EXPECT_EQ(LoadPicture(folder.Path() / "new" / "opaque.png").Pixels, picture.Pixels);
+  constexpr size_t kColourTypeAt = 25;
+  constexpr char kTruecolour = 2;
+  EXPECT_EQ(ReadFile(folder.Path() / "new" / "opaque.png").value_or("").at(kColourTypeAt),
+            kTruecolour);
   picture.At(2, 0) = Rgba8(200, 0, 50, 128);
   SavePng(picture, folder.Path() / "new" / "shot.png");
   EXPECT_EQ(LoadPicture(folder.Path() / "new" / "shot.png").Pixels, picture.Pixels);

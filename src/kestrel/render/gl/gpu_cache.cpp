@@ -1,10 +1,20 @@
 #include "kestrel/render/gl/gpu_cache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
+
+#include "kestrel/render/block_compression.h"
 
 namespace kestrel::gl {
 namespace {
+
+// From the S3TC extension, which the core headers leave out.
+constexpr GLenum kCompressedRgbDxt1 = 0x83F0;
+// Pictures this large are the ground of a world, seen from close by and much smaller further off:
+// in blocks they take an eighth of the memory and look the same. Smaller ones are the interface's,
+// where the blocks would show on sharp edges.
+constexpr int kLeastBlockSide = 2048;
 
 struct Stream {
   EAttribute Attribute;
@@ -74,15 +84,51 @@ void UploadCoverage(const Texture& texture) {
                GL_UNSIGNED_BYTE, coverage.Values.data());
 }
 
-void UploadPixels(const Texture& texture) {
+bool IsPowerOfTwo(int side) {
+  return side > 0 && (side & (side - 1)) == 0;
+}
+
+bool FitsInBlocks(const Texture& texture, const Picture& picture) {
+  return texture.Filter() == ETextureFilter::Mipmapped && !texture.IsCoverage() &&
+         std::min(picture.Width, picture.Height) >= kLeastBlockSide &&
+         IsPowerOfTwo(picture.Width) && IsPowerOfTwo(picture.Height) &&
+         std::ranges::all_of(picture.Pixels, [](Rgba8 pixel) { return pixel.a == 255; });
+}
+
+// Every level of the mipmap, made here, since the driver makes none for blocks.
+void UploadBlocks(Picture level) {
+  for (GLint index = 0;; ++index) {
+    const std::vector<uint8_t> blocks = CompressBlocks(level);
+    glCompressedTexImage2D(GL_TEXTURE_2D, index, kCompressedRgbDxt1, level.Width, level.Height, 0,
+                           static_cast<GLsizei>(blocks.size()), blocks.data());
+    if (level.Width == 1 && level.Height == 1) {
+      return;
+    }
+    level = HalvedPicture(level);
+  }
+}
+
+// True when the levels of its mipmap were uploaded too.
+bool UploadPixels(const Texture& texture, bool takesBlocks) {
   if (texture.IsCoverage()) {
     UploadCoverage(texture);
-    return;
+    return false;
   }
   Picture picture = texture.Pixels();
+  if (takesBlocks && FitsInBlocks(texture, picture)) {
+    UploadBlocks(std::move(picture));
+    return true;
+  }
   std::ranges::transform(picture.Pixels, picture.Pixels.begin(), Premultiplied);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width, picture.Height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, picture.Pixels.data());
+  return false;
+}
+
+bool TakesBlocks() {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions && (std::strstr(extensions, "GL_EXT_texture_compression_s3tc") ||
+                        std::strstr(extensions, "GL_EXT_texture_compression_dxt1"));
 }
 
 // Replacing the whole picture for a few changed pixels would copy it all again.
@@ -139,15 +185,19 @@ void GpuCache::Bind(const std::shared_ptr<const Texture>& texture) {
   if (copy.Revision == texture->Revision()) {
     return;
   }
-  if (const auto changed = texture->ChangedSince(copy.Revision)) {
+  if (!_takesBlocks) {
+    _takesBlocks = TakesBlocks();
+  }
+  const auto changed = texture->ChangedSince(copy.Revision);
+  if (changed && !copy.IsInBlocks) {
     UploadRegion(*texture, *changed);
   } else {
     copy.Source = texture;
     SetSampling(*texture);
-    UploadPixels(*texture);
+    copy.IsInBlocks = UploadPixels(*texture, *_takesBlocks);
   }
   copy.Revision = texture->Revision();
-  if (texture->Filter() == ETextureFilter::Mipmapped) {
+  if (texture->Filter() == ETextureFilter::Mipmapped && !copy.IsInBlocks) {
     glGenerateMipmap(GL_TEXTURE_2D);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "kestrel/render/gl/gl_object.h"
@@ -31,7 +32,11 @@ class GpuCache {
     std::weak_ptr<const Texture> Source;
     TextureObject Name;
     uint32_t Revision = 0;
+    bool IsInBlocks = false;
   };
+
+  // Whether the driver reads pictures compressed in blocks; asked at the first upload.
+  std::optional<bool> _takesBlocks;
 
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
