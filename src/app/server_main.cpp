@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/file_host.h"
@@ -76,10 +77,25 @@ sigset_t BlockStopSignals() {
 }
 
 int Serve(const ServerOptions& options) {
+  // With port 0 the system picks a free UDP port, whose TCP twin may be taken: then another is
+  // tried.
+  constexpr int kPortTries = 10;
   const sigset_t stopSignals = BlockStopSignals();
-  const relay::ServerThread server(ReadSettings(options), &Print);
-  const relay::Address& address = server.LocalAddress();
-  const FileHost files(address.Host, address.Port, options.Files);
+  const relay::ServerSettings settings = ReadSettings(options);
+  std::optional<relay::ServerThread> server;
+  std::optional<FileHost> files;
+  for (int attempt = 1; !files; ++attempt) {
+    server.emplace(settings, &Print);
+    try {
+      files.emplace(server->LocalAddress().Host, server->LocalAddress().Port, options.Files);
+    } catch (const std::exception&) {
+      if (settings.Listen.Port != 0 || attempt == kPortTries) {
+        throw;
+      }
+      server.reset();
+    }
+  }
+  const relay::Address& address = server->LocalAddress();
   Print(relay::ELogLevel::Info, fmt::format("Listening on {} (UDP and TCP)", address.ToString()));
   int signal = 0;
   sigwait(&stopSignals, &signal);
