@@ -27,8 +27,7 @@ namespace {
 
 using core::ECurrencyType;
 
-constexpr int kShortKills = 10;
-constexpr int kLongKills = 200;
+constexpr Endurance<int> kKills{10, 200};
 // After the game is ready. A round of saves takes about a millisecond with the sanitizers, so most
 // kills land many rounds in, and many of them inside a save.
 constexpr int kLongestDelayMicroseconds = 30'000;
@@ -237,7 +236,7 @@ class Saver {
 
 TEST(KillWhileSaving, EverySavedItemLoadsAsItWasBeforeOrAfterTheCutSave) {
   const kestrel::TempFolder folder;
-  const int kills = IsLongForm() ? kLongKills : kShortKills;
+  const int kills = kKills.Chosen();
   std::mt19937 random(13);
   std::uniform_int_distribution<int> delay(0, kLongestDelayMicroseconds);
   int newest = 0;

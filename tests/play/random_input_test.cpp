@@ -22,10 +22,9 @@ namespace {
 
 using core::EConfigProperty;
 
-constexpr float kShortSeconds = 20;
-constexpr float kLongSeconds = 600;
-constexpr int kShortPasses = 5;
-constexpr int kLongPasses = 100;
+// Game seconds in each scene, and passes through those that are only passed through.
+constexpr Endurance<float> kSeconds{20, 600};
+constexpr Endurance<int> kPasses{5, 100};
 // Game seconds that a passing scene may last before it counts as stuck.
 constexpr float kLongestPass = 60;
 // Long enough that a match outlasts the monkey, unless it leaves.
@@ -329,9 +328,9 @@ class RandomInput : public testing::TestWithParam<Target> {
 TEST_P(RandomInput, PlaysOnWithoutAnError) {
   try {
     if (GetParam().IsPassing) {
-      PlayPasses(IsLongForm() ? kLongPasses : kShortPasses);
+      PlayPasses(kPasses.Chosen());
     } else {
-      PlayFor(IsLongForm() ? kLongSeconds : kShortSeconds);
+      PlayFor(kSeconds.Chosen());
     }
   } catch (const std::exception& exception) {
     FAIL() << exception.what() << "\nafter:\n" << _monkey.History();

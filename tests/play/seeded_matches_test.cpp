@@ -31,14 +31,9 @@ constexpr float kTroubleSeconds = 25;
 // After the trouble, every match must have ended within this.
 constexpr float kEndingSeconds = 120;
 constexpr int kMostGames = 4;
-constexpr int kShortSeeds = 3;
-constexpr int kLongSeeds = 100;
+constexpr Endurance<int> kSeeds{3, 100};
 
 const EGameMode kModes[] = {EGameMode::Deathmatch, EGameMode::Survival, EGameMode::Polygon};
-
-int SeedCount() {
-  return IsLongForm() ? kLongSeeds : kShortSeeds;
-}
 
 bool IsInMatch(Driver& game) {
   return !game.SceneContainer().Resolve<core::INavigation>()->HasPendingLoad() &&
@@ -239,7 +234,7 @@ class SeededMatch : public testing::TestWithParam<int> {
   std::string _story;
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededMatch, testing::Range(0, SeedCount()));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededMatch, testing::Range(0, kSeeds.Chosen()));
 
 TEST_P(SeededMatch, EndsWithoutAnError) {
   for (int game = 1 + Chance(kMostGames); game > 0; --game) {

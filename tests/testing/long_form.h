@@ -11,4 +11,13 @@ inline bool IsLongForm() {
   return value != nullptr && std::string_view(value) == "1";
 }
 
+// How much an endurance test does: the short amount in CI, the long one when it is asked for.
+template <class T>
+struct Endurance {
+  T Short;
+  T Long;
+
+  T Chosen() const { return IsLongForm() ? Long : Short; }
+};
+
 }  // namespace ringfall

@@ -11,9 +11,9 @@ namespace {
 
 // From the S3TC extension, which the core headers leave out.
 constexpr GLenum kCompressedRgbDxt1 = 0x83F0;
-// Pictures this large are the ground of a world, seen from close by and much smaller further off:
-// in blocks they take an eighth of the memory and look the same. Smaller ones are the interface's,
-// where the blocks would show on sharp edges.
+// Opaque mipmapped pictures this large are spread over a world's ground, where each pixel covers
+// little of the screen: in blocks they take an eighth of the memory and look the same. Smaller ones
+// are kept whole, since on a map or a panel the blocks could show along sharp edges.
 constexpr int kLeastBlockSide = 2048;
 
 struct Stream {
