@@ -57,7 +57,7 @@ class Socket {
 };
 
 // Stands between clients and a server. Once spoiled, each way it loses a quarter of the datagrams,
-// doubles a tenth, and delays them by 150 to 190 ms, which reorders them.
+// doubles a tenth, and delays them by 150 to 190 ms, which reorders them. While cut, it loses all.
 class BadRoad {
  public:
   explicit BadRoad(uint16_t serverPort)
@@ -69,6 +69,7 @@ class BadRoad {
 
   Address Entrance() const { return {"127.0.0.1", _entrance.Port()}; }
   void Spoil() { _isSpoiled = true; }
+  void Cut(bool isCut) { _isCut = isCut; }
 
  private:
   struct Parcel {
@@ -94,6 +95,9 @@ class BadRoad {
 
   void Carry(const Parcel& parcel) {
     const auto now = std::chrono::steady_clock::now();
+    if (_isCut) {
+      return;
+    }
     if (!_isSpoiled) {
       _onTheWay.emplace(now, parcel);
       return;
@@ -110,6 +114,7 @@ class BadRoad {
   std::multimap<std::chrono::steady_clock::time_point, Parcel> _onTheWay;
   std::mt19937 _random{7};
   std::atomic<bool> _isSpoiled = false;
+  std::atomic<bool> _isCut = false;
   std::jthread _thread;
 };
 
@@ -173,6 +178,22 @@ TEST_F(UdpTest, ReliableMessagesArriveOnceAndInOrderOverABadRoad) {
       ASSERT_EQ(client->Events[i].Content.As<Table>().Get(0), i);
     }
   }
+}
+
+// Each resend of a lost packet waits twice as long as the last, but not without end.
+TEST_F(UdpTest, AMessageLostInAnOutageArrivesSoonAfterIt) {
+  BadRoad road(_address.Port);
+  _address = road.Entrance();
+  TestClient& sender = ClientInNewRoom();
+  TestClient& receiver = ClientInRoomOf(sender);
+
+  road.Cut(true);
+  sender.RaiseEvent(1, nullptr, EReceivers::Others);
+  RunFor(Millis(8000));
+  road.Cut(false);
+  const auto restored = std::chrono::steady_clock::now();
+  RunUntil([&] { return !receiver.Events.empty(); });
+  EXPECT_LT(std::chrono::steady_clock::now() - restored, Millis(1000));
 }
 
 TEST_F(UdpTest, ConnectionOutlastsAFrameLongerThanTheServersPatience) {

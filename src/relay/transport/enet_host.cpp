@@ -1,8 +1,18 @@
 #include "relay/transport/enet_host.h"
 
+#include <algorithm>
+
 #include "relay/protocol/limits.h"
 
 namespace relay {
+namespace {
+
+// ENet doubles the wait before each resend of a reliable packet, without end: over a lossy road one
+// unlucky packet would hold up everything after it for half a minute, and often cost the
+// connection. The wait stops growing at this many round trips, as ENet reckons them.
+constexpr enet_uint32 kResendBackOffLimit = 2;
+
+}  // namespace
 
 HostPointer CreateHost(const ENetAddress* address, size_t peers, size_t maxIncomingBytes) {
   [[maybe_unused]] static const int initialized = enet_initialize();
@@ -53,11 +63,25 @@ void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery d
   }
 }
 
+void HoldResendWaits(ENetHost& host) {
+  for (ENetPeer& peer : std::span(host.peers, host.peerCount)) {
+    const enet_uint32 longest =
+        kResendBackOffLimit * (peer.roundTripTime + 4 * peer.roundTripTimeVariance);
+    ENetList& sent = peer.sentReliableCommands;
+    for (ENetListNode* node = enet_list_begin(&sent); node != enet_list_end(&sent);
+         node = enet_list_next(node)) {
+      auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+      command.roundTripTimeout = std::min(command.roundTripTimeout, longest);
+    }
+  }
+}
+
 void DrainHost(ENetHost& host, const std::function<void(const ENetEvent&)>& accept) {
   // ENet stops reading after this many datagrams, and when a connection opens or closes.
   constexpr enet_uint32 kDatagramsPerRound = 256;
   // A flood must not hold up everything else.
   constexpr int kMaxRounds = 64;
+  HoldResendWaits(host);
   bool mayHaveMore = true;
   for (int round = 0; mayHaveMore && round < kMaxRounds; ++round) {
     const enet_uint32 before = host.totalReceivedPackets;

@@ -34,7 +34,10 @@ void ConfigurePeer(ENetPeer* peer, Millis lossTimeout);
 // One packet that any number of peers can share; ENet frees it once nobody holds it.
 ENetPacket* CreatePacket(ByteView message, EDelivery delivery);
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery);
-// Takes in the datagrams that are waiting, without waiting for more.
+// Keeps the waits before resending reliable packets from growing past a few round trips. Call it
+// before servicing the host.
+void HoldResendWaits(ENetHost& host);
+// Takes in the datagrams that are waiting, without waiting for more; holds the resend waits first.
 void DrainHost(ENetHost& host, const std::function<void(const ENetEvent&)>& accept);
 // Frees the event's packet.
 LinkEvent TakeEvent(const ENetEvent& event);

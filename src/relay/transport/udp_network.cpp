@@ -80,6 +80,7 @@ class UdpLink {
   // False once the connection is over.
   bool Service(Millis lossTimeout) {
     const std::lock_guard lock(_mutex);
+    HoldResendWaits(*_host);
     ENetEvent event;
     while (MayGoOn() && enet_host_service(_host.get(), &event, 0) > 0) {
       if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
