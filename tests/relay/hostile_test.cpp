@@ -88,6 +88,15 @@ TEST_F(HostileTest, APeerThatBreaksTheRulesLosesOnlyItsOwnConnection) {
   }
   EXPECT_TRUE(host.Room()->RoomProperties().empty());
   EXPECT_TRUE(host.Samples.empty() && host.Calls.empty() && host.Events.empty());
+
+  for (const Request& early : {Request(request::AskTime{}), Request(request::SetNickname{"x"})}) {
+    const auto peer = _memory.Connect(_address, Millis(30000));
+    _serverLog.clear();
+    peer->Send(Encode(early), EDelivery::Reliable);
+    RunFor(Millis(50));
+    EXPECT_THAT(_serverLog, HasSubstr("before the hello"));
+  }
+  EXPECT_EQ(_servers.front().PeerCount(), 1u);
 }
 
 TEST_F(HostileTest, SilentDeafAndSurplusPeersAreDropped) {

@@ -90,6 +90,27 @@ TEST_F(RoomsTest, WritesNotifyAtOnceAndCrossingOnesEndUpEqual) {
   EXPECT_EQ(guest.Room()->RoomProperties().Get("timer"), 7.f);
 }
 
+TEST_F(RoomsTest, ARoomThatCouldNotBeHeldIsNotAskedFor) {
+  TestClient& client = ClientInLobby();
+  Properties undeclared;
+  for (int i = 0; i < 16; ++i) {
+    undeclared.Set(fmt::format("key{}", i), i);
+  }
+  Properties tooMany = undeclared;
+  tooMany.Set("key16", 16);
+  const RoomOptions refused[] = {
+      {.LobbyKeys = std::vector<std::string>(9, "C0")},
+      {.MasterKeys = std::vector<std::string>(33, "timer")},
+      {.InitialProperties = {{"C0", std::string(200, 'x')}}, .LobbyKeys = {"C0"}},
+      {.InitialProperties = tooMany},
+  };
+  for (const RoomOptions& options : refused) {
+    EXPECT_FALSE(client.CreateRoom(options));
+  }
+  EXPECT_TRUE(client.CreateRoom({.InitialProperties = undeclared}));
+  Reach(client, EClientState::Joined);
+}
+
 TEST_F(RoomsTest, PausedQueueLosesNothingAndSurvivesListenersThatThrowOrLeave) {
   TestClient& host = ClientInNewRoom();
   TestClient& guest = ClientInRoomOf(host);

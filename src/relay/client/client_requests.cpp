@@ -14,7 +14,8 @@ bool Client::JoinLobby(const std::string& name) {
 }
 
 bool Client::CreateRoom(RoomOptions options) {
-  return RequestRoom(ERoomRequest::Create, request::CreateRoom{std::move(options)});
+  return TrySend([&] { CheckRoomOptions(options); }) &&
+         RequestRoom(ERoomRequest::Create, request::CreateRoom{std::move(options)});
 }
 
 bool Client::JoinRoom(const std::string& name) {

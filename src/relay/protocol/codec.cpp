@@ -1,5 +1,6 @@
 #include "relay/protocol/codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -231,6 +232,31 @@ void CheckPropertySizes(const Properties& properties) {
 void CheckPlayerProperties(const Properties& properties) {
   CheckPropertySizes(properties);
   EncodeWithin(properties, kMaxPlayerPropertyBytes);
+}
+
+Properties ListedRoomProperties(const Properties& properties, const RoomOptions& options) {
+  const auto has = [](const std::vector<std::string>& keys, const std::string& key) {
+    return std::ranges::find(keys, key) != keys.end();
+  };
+  CheckPropertySizes(properties);
+  Properties listed;
+  size_t undeclared = 0;
+  for (const auto& [key, value] : properties) {
+    if (!has(options.LobbyKeys, key)) {
+      undeclared += !has(options.MasterKeys, key);
+    } else {
+      Require(EncodedSize(value) <= kMaxListedValueBytes, "a lobby property is too large");
+      listed.Set(key, value);
+    }
+  }
+  Require(undeclared <= kMaxUndeclaredKeys, "too many room properties");
+  return listed;
+}
+
+void CheckRoomOptions(const RoomOptions& options) {
+  Require(options.LobbyKeys.size() <= kMaxLobbyKeys, "too many lobby keys");
+  Require(options.MasterKeys.size() <= kMaxMasterKeys, "too many master keys");
+  ListedRoomProperties(options.InitialProperties, options);
 }
 
 }  // namespace relay

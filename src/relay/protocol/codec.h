@@ -20,5 +20,10 @@ size_t EncodedSize(const Value& value);
 void CheckPropertySizes(const Properties& properties);
 // Throws ProtocolError when one player may not hold that much.
 void CheckPlayerProperties(const Properties& properties);
+// Gives what the lobby lists of a room's whole set of properties. Throws ProtocolError when the
+// room may not hold that set.
+Properties ListedRoomProperties(const Properties& properties, const RoomOptions& options);
+// Throws ProtocolError when a room cannot be created with these.
+void CheckRoomOptions(const RoomOptions& options);
 
 }  // namespace relay

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // The bounds of the protocol. A peer that oversteps one loses its connection, so the client
-// checks them before it sends.
+// checks them before it sends. Only the server knows which keys a room lists, so once a room is
+// made it alone checks the bounds that depend on them.
 namespace relay {
 
 // Raise this with every change to a message.

@@ -1,6 +1,7 @@
 #include "relay/server/room.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace relay {
 namespace {
@@ -18,12 +19,11 @@ bool Has(const std::vector<std::string>& keys, const std::string& key) {
 Room::Room(Outbox& outbox, std::string name, RoomOptions options)
     : _outbox(outbox),
       _listing{.Name = std::move(name), .MaxPlayers = options.MaxPlayers},
-      _lobbyKeys(std::move(options.LobbyKeys)),
-      _masterKeys(std::move(options.MasterKeys)),
       _epoch(outbox.ServerTime() - kFirstRoomTime) {
-  Require(_lobbyKeys.size() <= kMaxLobbyKeys, "too many lobby keys");
-  Require(_masterKeys.size() <= kMaxMasterKeys, "too many master keys");
-  Store(options.InitialProperties);
+  CheckRoomOptions(options);
+  const Properties initial = std::exchange(options.InitialProperties, {});
+  _keys = std::move(options);
+  Store(initial);
 }
 
 bool Room::IsFull() const {
@@ -49,7 +49,7 @@ void Room::Remove(PeerId peer) {
 void Room::Handle(PeerId sender, request::SetRoomProperties&& request) {
   const bool isMaster = sender == _members.front().Peer;
   for (const auto& [key, value] : request.Changes) {
-    Require(isMaster || !Has(_masterKeys, key), "only the master may write that property");
+    Require(isMaster || !Has(_keys.MasterKeys, key), "only the master may write that property");
   }
   Store(request.Changes);
   _outbox.Send(sender, notice::RoomPropertiesAccepted{});
@@ -125,7 +125,7 @@ PlayerNumber Room::TakeFreeNumber() {
 }
 
 void Room::Brief(PeerId newcomer) {
-  notice::RoomJoined joined{Name(), _epoch, {}, _properties, _masterKeys};
+  notice::RoomJoined joined{Name(), _epoch, {}, _properties, _keys.MasterKeys};
   for (const Member& member : _members) {
     joined.Members.push_back({member.Number, member.Nickname});
   }
@@ -145,17 +145,7 @@ void Room::Store(const Properties& changes) {
   CheckPropertySizes(changes);
   Properties merged = _properties;
   merged.Merge(changes);
-  Properties listed;
-  size_t undeclared = 0;
-  for (const auto& [key, value] : merged) {
-    if (!Has(_lobbyKeys, key)) {
-      undeclared += !Has(_masterKeys, key);
-    } else {
-      Require(EncodedSize(value) <= kMaxListedValueBytes, "a lobby property is too large");
-      listed.Set(key, value);
-    }
-  }
-  Require(undeclared <= kMaxUndeclaredKeys, "too many room properties");
+  Properties listed = ListedRoomProperties(merged, _keys);
   _properties = std::move(merged);
   _listingChanged |= listed != _listing.LobbyProperties;
   _listing.LobbyProperties = std::move(listed);

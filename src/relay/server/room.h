@@ -54,8 +54,8 @@ class Room {
   Outbox& _outbox;
   RoomListing _listing;
   bool _listingChanged = false;
-  std::vector<std::string> _lobbyKeys;
-  std::vector<std::string> _masterKeys;
+  // Its lobby and master keys; the initial properties have gone into `_properties`.
+  RoomOptions _keys;
   Properties _properties;
   // The longest present first, which makes it the master.
   std::vector<Member> _members;

@@ -110,6 +110,7 @@ void Server::Handle(Session& session, request::Hello&& request) {
 }
 
 void Server::Handle(Session& session, request::AskTime&& request) {
+  Require(session.Stage != EStage::Greeting, "the time asked before the hello");
   _outbox.Send(session.Peer, notice::TimeAnswer{request.ClientTime, _outbox.ServerTime()},
                EDelivery::Unreliable);
 }

@@ -60,7 +60,7 @@ void NetworkObjects::Instantiate(const relay::notice::ObjectCreated& created,
       NetworkView::Of(recipe->Instantiate(blueprint.Position, glm::normalize(blueprint.Rotation)));
   view.Attach(created.Object, owner.IsLocal);
   _views[created.Object] = view;
-  OnInstantiated(view, owner);
+  OnInstantiated(view, owner, created.Time);
 }
 
 void NetworkObjects::Destroy(relay::ObjectId id, bool) {

@@ -19,8 +19,9 @@ class NetworkObjects final : public Service<NetworkObjects> {
   // Throws outside a room, and for a template that the other clients would not accept.
   SceneObject& Create(const relay::ObjectBlueprint& blueprint);
 
-  // Also for this client's own objects.
-  Event<NetworkView&, const relay::Player&> OnInstantiated;
+  // Also for this client's own objects. With the creator and the room time of the creation, in
+  // milliseconds.
+  Event<NetworkView&, const relay::Player&, uint32_t> OnInstantiated;
   // The object goes at the end of the frame.
   Event<NetworkView&> OnDestroying;
 

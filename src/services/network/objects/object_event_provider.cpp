@@ -6,11 +6,12 @@ namespace ringfall::services {
 
 RelayObjectEventProvider::RelayObjectEventProvider() {
   NetworkObjects& objects = NetworkObjects::Current();
-  objects.OnInstantiated.Add(this, [this](NetworkView& view, const relay::Player& creator) {
-    if (!creator.IsLocal) {
-      OnNetworkObjectCreated(creator.Nickname, view.Object());
-    }
-  });
+  objects.OnInstantiated.Add(this,
+                             [this](NetworkView& view, const relay::Player& creator, uint32_t) {
+                               if (!creator.IsLocal) {
+                                 OnNetworkObjectCreated(creator.Nickname, view.Object());
+                               }
+                             });
   objects.OnDestroying.Add(this, [this](NetworkView& view) {
     OnNetworkOjectDestroyed(view.Object(), view.OwnerNumber(), view.IsMine());
   });
