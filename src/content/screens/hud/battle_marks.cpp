@@ -31,7 +31,7 @@ void BuildLabel(Widget label) {
   auto& view = label.Add<DecalView>();
   view.YOffset = 2.05f;
   view.IncreaseByDistance = 0.004f;
-  view.DecreaseSizeByDistance = 0.0012f;
+  view.DecreaseSizeByDistance = 0.008f;
 
   const Widget name = AddLabel(label, "Nickname").FontSize(19).Bold().Outlined();
   view.NicknameObject = name;

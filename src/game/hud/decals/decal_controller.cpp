@@ -1,5 +1,7 @@
 #include "game/hud/decals/decal_controller.h"
 
+#include <algorithm>
+
 #include "game/characters/model/character_model.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/hud/decals/decal_view.h"
@@ -84,13 +86,23 @@ void DecalController::CustomUpdate(float) {
     return;
   }
   const Vec3 self = _localCharacter->Model()->Position();
+  _drawOrder.clear();
   for (const auto& [character, decal] : _characterDecals) {
     const auto model = character->Model();
     if (model->IsLive() && model->IsVisible()) {
+      const float distance = Distance(self, model->Position());
       decal->UpdateHp(model->Hp(), model->MaxHp());
-      decal->UpdatePosition(model->ViewPosition(), Distance(self, model->Position()));
+      decal->UpdatePosition(model->ViewPosition(), distance);
+      _drawOrder.emplace_back(distance, decal.Get());
     } else {
       decal->Object().SetActive(false);
+    }
+  }
+  // The labels of nearer characters are drawn later, over those of the characters behind them.
+  std::ranges::sort(_drawOrder, std::greater{}, &std::pair<float, DecalView*>::first);
+  for (int index = 0; index < std::ssize(_drawOrder); ++index) {
+    if (SceneObject& label = _drawOrder[index].second->Object(); label.SiblingIndex() != index) {
+      label.SetSiblingIndex(index);
     }
   }
 }

@@ -61,6 +61,8 @@ class DecalController final : public IDecalController, public Listener {
   bool _isVisibleHp = true;
   bool _isVisibleNickname = true;
   float _maxDistanceForDraw = DefaultDistanceForDraw;
+  // The labels drawn this frame, with their characters' distances.
+  std::vector<std::pair<float, DecalView*>> _drawOrder;
 };
 
 }  // namespace ringfall::game
