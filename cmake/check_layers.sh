@@ -8,9 +8,8 @@ includes() { grep -rnsE '^#include "' "$@"; }
 faults=$(
   includes kestrel | grep -v '"kestrel/'
   includes relay | grep -v '"relay/'
-  includes core services game lobby shop liveops --exclude-dir=infrastructures |
-    grep -E '"(core/infrastructures|content|app)/'
-  includes core game lobby shop liveops --exclude-dir=infrastructures | grep '"relay/'
+  includes core services game lobby shop liveops | grep -E '"(infrastructures|content|app)/'
+  includes core game lobby shop liveops | grep '"relay/'
 )
 
 [ -z "$faults" ] || {

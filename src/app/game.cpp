@@ -4,7 +4,7 @@
 #include "app/private_server.h"
 #include "app/self_hosting_network.h"
 #include "content/catalogue.h"
-#include "core/infrastructures/bootstrapper.h"
+#include "infrastructures/bootstrapper.h"
 #include "kestrel/render/renderer.h"
 #include "kestrel/scene/scenes.h"
 #include "services/network/relay_client.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/infrastructures/developer_options.h"
+#include "infrastructures/developer_options.h"
 #include "kestrel/scene/engine.h"
 
 namespace ringfall::app {

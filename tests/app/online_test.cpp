@@ -5,9 +5,9 @@
 
 #include "app/game.h"
 #include "app/private_server.h"
-#include "core/infrastructures/bootstrapper.h"
-#include "core/infrastructures/shared_container.h"
 #include "core/profile/shared_data.h"
+#include "infrastructures/bootstrapper.h"
+#include "infrastructures/shared_container.h"
 #include "kestrel/io/files.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/template.h"

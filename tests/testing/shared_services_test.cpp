@@ -1,7 +1,7 @@
 #include "testing/shared_services_test.h"
 
-#include "core/infrastructures/bootstrapper.h"
-#include "core/infrastructures/shared_container.h"
+#include "infrastructures/bootstrapper.h"
+#include "infrastructures/shared_container.h"
 #include "kestrel/input/input.h"
 #include "kestrel/io/files.h"
 #include "kestrel/io/platform.h"

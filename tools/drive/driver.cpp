@@ -3,10 +3,10 @@
 #include <thread>
 
 #include "app/private_server.h"
-#include "core/infrastructures/bootstrapper.h"
-#include "core/infrastructures/infrastructure_template.h"
 #include "drive/screen_reading.h"
 #include "drive/state_report.h"
+#include "infrastructures/bootstrapper.h"
+#include "infrastructures/infrastructure_template.h"
 #include "kestrel/render/renderer.h"
 #include "kestrel/scene/scenes.h"
 

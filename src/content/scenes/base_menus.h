@@ -2,7 +2,7 @@
 
 #include "content/scenes/world.h"
 #include "content/screens/hud/hud.h"
-#include "core/infrastructures/base_storage.h"
+#include "infrastructures/base_storage.h"
 
 namespace ringfall::content {
 

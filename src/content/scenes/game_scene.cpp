@@ -19,7 +19,6 @@
 #include "content/templates/parachute_template.h"
 #include "content/templates/survival_objects.h"
 #include "content/templates/weapon_templates.h"
-#include "core/infrastructures/game_storage.h"
 #include "game/hud/input/input_controller_view.h"
 #include "game/hud/input/touch_controll.h"
 #include "game/hud/switchboard/hud_controller_view.h"
@@ -30,6 +29,7 @@
 #include "game/modes/exit/game_scene_logic_view.h"
 #include "game/modes/spawn_points/polygon_points_view.h"
 #include "game/modes/spawn_points/spawn_point_views.h"
+#include "infrastructures/game_storage.h"
 #include "kestrel/scene/scenes.h"
 
 namespace ringfall::content {

@@ -1,7 +1,7 @@
 #include "content/scenes/loading_scene.h"
 
 #include "content/screens/title_screen.h"
-#include "core/infrastructures/loading_infrastructure.h"
+#include "infrastructures/loading_infrastructure.h"
 #include "kestrel/scene/scenes.h"
 
 namespace ringfall::content {

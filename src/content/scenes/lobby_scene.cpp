@@ -14,7 +14,7 @@
 #include "content/screens/menus/skins_shop.h"
 #include "content/screens/overlays.h"
 #include "content/screens/settings/settings_screens.h"
-#include "core/infrastructures/lobby_storage.h"
+#include "infrastructures/lobby_storage.h"
 #include "kestrel/scene/scenes.h"
 
 namespace ringfall::content {

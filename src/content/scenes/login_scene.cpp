@@ -2,9 +2,9 @@
 
 #include "content/screens/overlays.h"
 #include "content/screens/title_screen.h"
-#include "core/infrastructures/bootstrapper.h"
-#include "core/infrastructures/login_infrastructure.h"
 #include "core/ui/fps_display.h"
+#include "infrastructures/bootstrapper.h"
+#include "infrastructures/login_infrastructure.h"
 #include "kestrel/scene/scenes.h"
 
 namespace ringfall::content {

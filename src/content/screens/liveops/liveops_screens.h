@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/kit/widget.h"
-#include "core/infrastructures/liveops_views.h"
+#include "infrastructures/liveops_views.h"
 
 namespace ringfall::content {
 

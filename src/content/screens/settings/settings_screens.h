@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/kit/widget.h"
-#include "core/infrastructures/menu_views.h"
+#include "infrastructures/menu_views.h"
 
 namespace ringfall::content {
 

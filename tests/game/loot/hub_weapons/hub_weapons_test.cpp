@@ -1,9 +1,9 @@
-#include "core/infrastructures/weapon_bindings.h"
 #include "core/pool/pools_manager.h"
 #include "game/hud/cameras/camera_switcher.h"
 #include "game/loot/hub_weapons/weapon_collector.h"
 #include "game/loot/hub_weapons/weapon_objects_manager.h"
 #include "game/loot/hub_weapons/weapon_seeker_view.h"
+#include "infrastructures/weapon_bindings.h"
 #include "kestrel/render/camera.h"
 #include "testing/armory_test.h"
 
