@@ -2,6 +2,7 @@
 #include "core/profile/shared_data.h"
 #include "core/providers/json_table.h"
 #include "core/wallet/currency_storage.h"
+#include "kestrel/io/preferences.h"
 #include "services/plugins/store/player_prefs_secure.h"
 #include "testing/engine_test.h"
 
@@ -47,6 +48,54 @@ TEST_F(ProfileTest, LowRatingsAreRaisedAndAWrongShapeReadsAsAbsent) {
   _store->SetString("currencyStorage", R"({"Gems":4})");
   EXPECT_EQ(LoadProfile()->SkinName, "TrainingSoldier");
   EXPECT_FALSE(LoadWallet()->HaveCurrencyForCost(ECurrencyType::Soft, 0));
+}
+
+// As written by another version: one currency and one region that this one does not know.
+TEST_F(ProfileTest, RecordsThatCannotBeWhollyReadAreChangedAndSavedWithNothingLost) {
+  _store->SetString("currencyStorage", R"({"Soft":150,"Hard":3,"Gems":4})");
+  const auto wallet = LoadWallet();
+  EXPECT_EQ(wallet->GetCurrency(ECurrencyType::Hard), 3);
+  wallet->AddCurrency(ECurrencyType::Soft, 10);
+  EXPECT_EQ(_store->GetString("currencyStorage", ""), R"({"Soft":160,"Hard":3,"Gems":4})");
+  EXPECT_EQ(LoadWallet()->GetCurrency(ECurrencyType::Soft), 160);
+
+  _store->SetString("SharedData", R"({"PlayerNickname":"Ann","PlayerDangerPublic":1500,)"
+                                  R"("Kills":77,"PreferredRegion":"xx","Title":"Ace"})");
+  auto profile = LoadProfile();
+  EXPECT_EQ(profile->PlayerNickname, "Ann");
+  EXPECT_EQ(profile->PlayerDangerPublic, 1500);
+  ++profile->Kills;
+  profile->Save();
+  const std::string saved =
+      R"({"PreferredRegion":"xx","GameUiLayoutMode":0,"MaxLeague":0,"MusicVolume":"0",)"
+      R"("SoundVolume":"0","GamesCount":0,"PlayerDangerInternal":1000,"PlayerDangerPublic":1500,)"
+      R"("QualitySettings":null,"PlayerNickname":"Ann","SkinName":"","SystemLanguage":null,)"
+      R"("Kills":78,"Deaths":0,"CountShowCustomVideo":0,"ViewFilterPreset":0,"Title":"Ace"})";
+  EXPECT_EQ(_store->GetString("SharedData", ""), saved);
+  profile = LoadProfile();
+  profile->Save();
+  EXPECT_EQ(_store->GetString("SharedData", ""), saved);
+  EXPECT_EQ(CountLogged("Warning. Part of the stored \"currencyStorage\""), 2);
+  EXPECT_EQ(CountLogged("Warning. Part of the stored \"SharedData\""), 2);
+
+  // A region chosen in this version takes the place of the one that it could not read.
+  profile->PreferredRegion = services::CloudRegionCode::us;
+  profile->Save();
+  EXPECT_EQ(LoadProfile()->PreferredRegion, services::CloudRegionCode::us);
+}
+
+TEST_F(ProfileTest, AProfileRefusedByItsSignatureIsSetAsideWithOneWarning) {
+  const auto profile = LoadProfile();
+  profile->PlayerNickname = "Ann";
+  profile->Save();
+  std::string stored = *Preferences::Current().FindString("SharedData");
+  stored[2] ^= 1;
+  Preferences::Current().SetString("SharedData", stored);
+
+  LoadProfile()->Save();
+  EXPECT_NE(LoadProfile()->PlayerNickname, "Ann");
+  EXPECT_EQ(Preferences::Current().FindString("SharedData.damaged"), stored);
+  EXPECT_EQ(CountLogged("Warning. The stored \"SharedData\""), 1);
 }
 
 TEST_F(ProfileTest, TheWalletSavesEveryChangeSaturatesAndRefusesNegativeAmounts) {

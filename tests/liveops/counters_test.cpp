@@ -42,7 +42,7 @@ TEST_F(Counters, StatisticsStartFromWhateverIsStored) {
       {"", R"({"AdsWatch":1})"},
       {"[4]", R"({"AdsWatch":1})"},
       {R"({"Other":[],"GameStart":4})",
-       R"({"GameStart":4,"GameWin":0,"GameLose":0,"AdsWatch":1})"}};
+       R"({"GameStart":4,"GameWin":0,"GameLose":0,"AdsWatch":1,"Other":[]})"}};
   for (const auto& [before, after] : cases) {
     Get<services::IPlayerPrefsSecure>()->SetString(GameStatisticStorage::PrefsKey, before);
     const auto statistics = Services().Create<GameStatisticStorage>();

@@ -14,10 +14,10 @@ struct StoredProfile : SharedDataFields {
                SystemLanguage, Kills, Deaths, CountShowCustomVideo, ViewFilterPreset);
 };
 
-std::string ToStoredText(const SharedDataFields& fields) {
-  Json json = JsonMapper::Current().Write(StoredProfile{fields});
+std::string ToStoredText(const SharedDataFields& fields, const services::StoredRemainder& unread) {
+  Json json = unread.WriteBack(JsonMapper::Current().Write(StoredProfile{fields}));
   for (const char* key : {"QualitySettings", "SystemLanguage"}) {
-    if (json[key].AsString().empty()) {
+    if (json[key].IsString() && json[key].AsString().empty()) {
       json.Set(key, Json());
     }
   }
@@ -50,16 +50,16 @@ void SharedData::Save() {
   if (!_playerPrefs) {
     throw Error("Error. The profile has no store.");
   }
-  _playerPrefs->SetString(PlayerPrefsKey, ToStoredText(*this));
+  _playerPrefs->SetString(PlayerPrefsKey, ToStoredText(*this, _unread));
 }
 
 std::shared_ptr<SharedData> SharedDataLoader::Load() {
+  auto data = std::make_shared<SharedData>();
   const auto stored =
-      services::LoadStored<StoredProfile>(*_playerPrefs, SharedData::PlayerPrefsKey);
+      services::LoadStored<StoredProfile>(*_playerPrefs, SharedData::PlayerPrefsKey, data->_unread);
   if (!stored) {
     return SharedData::GetDefault(_playerPrefs);
   }
-  auto data = std::make_shared<SharedData>();
   static_cast<SharedDataFields&>(*data) = *stored;
   data->SetPlayerPrefs(_playerPrefs);
   data->PlayerDangerInternal = std::max(data->PlayerDangerInternal, DangerMinValue);

@@ -8,6 +8,7 @@
 #include "kestrel/support/event.h"
 #include "lobby/leagues/league_type.h"
 #include "services/network/cloud_region_code.h"
+#include "services/plugins/store/stored_remainder.h"
 
 namespace ringfall::services {
 class IPlayerPrefsSecure;
@@ -52,7 +53,11 @@ class SharedData : public SharedDataFields {
   Event<> OnChange;
 
  private:
+  friend class SharedDataLoader;
+
   std::shared_ptr<services::IPlayerPrefsSecure> _playerPrefs;
+  // What the stored profile held that this version cannot read, written back by Save.
+  services::StoredRemainder _unread;
 };
 
 class ISharedDataLoader {

@@ -33,14 +33,14 @@ bool CurrencyStorage<Currency>::HaveCurrencyForCost(Currency currencyType, int v
 template <class Currency>
 void CurrencyStorage<Currency>::Save() {
   if (!_currencies.empty()) {
-    services::SaveStored(*_playerPrefs, CurrencyPrefsKey, _currencies);
+    services::SaveStored(*_playerPrefs, CurrencyPrefsKey, _currencies, _unread);
   }
 }
 
 template <class Currency>
 void CurrencyStorage<Currency>::Load() {
-  if (auto stored =
-          services::LoadStored<OrderedMap<Currency, int>>(*_playerPrefs, CurrencyPrefsKey)) {
+  if (auto stored = services::LoadStored<OrderedMap<Currency, int>>(*_playerPrefs, CurrencyPrefsKey,
+                                                                    _unread)) {
     _currencies = std::move(*stored);
   }
 }

@@ -4,6 +4,7 @@
 #include "kestrel/support/container.h"
 #include "kestrel/support/event.h"
 #include "kestrel/support/ordered_map.h"
+#include "services/plugins/store/stored_remainder.h"
 
 namespace ringfall::services {
 class IPlayerPrefsSecure;
@@ -62,6 +63,8 @@ class CurrencyStorage final : public ICurrencyStorage<Currency> {
 
   std::shared_ptr<services::IPlayerPrefsSecure> _playerPrefs;
   OrderedMap<Currency, int> _currencies;
+  // Stored balances of currencies that this version does not know.
+  services::StoredRemainder _unread;
 };
 
 extern template class CurrencyStorage<ECurrencyType>;

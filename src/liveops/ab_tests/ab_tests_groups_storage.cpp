@@ -17,7 +17,7 @@ ABTestsGroupsStorage::ABTestsGroupsStorage(
     : _analyticsEvents(std::move(analyticsEvents)), _playerPrefs(std::move(playerPrefs)) {}
 
 void ABTestsGroupsStorage::Load() {
-  _groups = services::LoadStored<Groups>(*_playerPrefs, kPrefsKey).value_or(Groups());
+  _groups = services::LoadStored<Groups>(*_playerPrefs, kPrefsKey, _unread).value_or(Groups());
 }
 
 int ABTestsGroupsStorage::GetGroupOrCreateNew(EABTestType testType) {
@@ -29,7 +29,7 @@ int ABTestsGroupsStorage::GetGroupOrCreateNew(EABTestType testType) {
   const int group = Random::Current().Range(0, PlayersGroupsCount);
   _groups.push_back({id, group});
   _analyticsEvents->SendEventABTestStart(testType, group);
-  services::SaveStored(*_playerPrefs, kPrefsKey, _groups);
+  services::SaveStored(*_playerPrefs, kPrefsKey, _groups, _unread);
   return group;
 }
 

@@ -3,6 +3,7 @@
 #include "kestrel/support/container.h"
 #include "kestrel/support/json_mapper.h"
 #include "liveops/ab_tests/ab_test_type.h"
+#include "services/plugins/store/stored_remainder.h"
 
 namespace ringfall::services {
 class IPlayerPrefsSecure;
@@ -44,6 +45,8 @@ class ABTestsGroupsStorage final : public IABTestsGroupsStorage {
   std::shared_ptr<IAnalyticsEvents> _analyticsEvents;
   std::shared_ptr<services::IPlayerPrefsSecure> _playerPrefs;
   Groups _groups;
+  // Stored groups that this version cannot read, written back with the others.
+  services::StoredRemainder _unread;
 };
 
 }  // namespace ringfall::liveops

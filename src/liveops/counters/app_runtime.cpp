@@ -10,7 +10,7 @@ AppRuntimeController::AppRuntimeController(
     : _playerPrefs(std::move(playerPrefs)) {}
 
 void AppRuntimeController::Initialize() {
-  _appRuntimeData = services::LoadStored<AppRuntimeData>(*_playerPrefs, AppRuntimePrefsKey)
+  _appRuntimeData = services::LoadStored<AppRuntimeData>(*_playerPrefs, AppRuntimePrefsKey, _unread)
                         .value_or(AppRuntimeData());
   _totalTimeInStart = _appRuntimeData.TotalTime;
   if (Enable()) {
@@ -40,7 +40,7 @@ void AppRuntimeController::UpdateTime() {
 }
 
 void AppRuntimeController::Save() {
-  services::SaveStored(*_playerPrefs, AppRuntimePrefsKey, _appRuntimeData);
+  services::SaveStored(*_playerPrefs, AppRuntimePrefsKey, _appRuntimeData, _unread);
 }
 
 }  // namespace ringfall::liveops

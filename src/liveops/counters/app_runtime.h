@@ -3,6 +3,7 @@
 #include "core/lifecycle/updatable.h"
 #include "kestrel/support/container.h"
 #include "kestrel/support/json_mapper.h"
+#include "services/plugins/store/stored_remainder.h"
 
 namespace ringfall::services {
 class IPlayerPrefsSecure;
@@ -52,6 +53,7 @@ class AppRuntimeController final : public IAppRuntime, public Listener {
 
   std::shared_ptr<services::IPlayerPrefsSecure> _playerPrefs;
   AppRuntimeData _appRuntimeData;
+  services::StoredRemainder _unread;
   int _totalTimeInStart = 0;
 };
 

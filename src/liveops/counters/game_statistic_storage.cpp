@@ -5,7 +5,7 @@
 namespace ringfall::liveops {
 namespace {
 
-// Read as a record, so that members of other names are ignored.
+// Read as a record, so that members of other names are kept aside rather than counted.
 struct StoredCounts {
   int GameStart = 0;
   int GameWin = 0;
@@ -22,7 +22,7 @@ GameStatisticStorage::GameStatisticStorage(
 
 void GameStatisticStorage::Load() {
   auto& counts = _dataStorage.emplace();
-  if (const auto stored = services::LoadStored<StoredCounts>(*_playerPrefs, PrefsKey)) {
+  if (const auto stored = services::LoadStored<StoredCounts>(*_playerPrefs, PrefsKey, _unread)) {
     counts = {{EStatisticType::GameStart, stored->GameStart},
               {EStatisticType::GameWin, stored->GameWin},
               {EStatisticType::GameLose, stored->GameLose},
@@ -33,7 +33,7 @@ void GameStatisticStorage::Load() {
 void GameStatisticStorage::Increment(EStatisticType statisticType) {
   RequireLoaded();
   ++(*_dataStorage)[statisticType];
-  services::SaveStored(*_playerPrefs, PrefsKey, *_dataStorage);
+  services::SaveStored(*_playerPrefs, PrefsKey, *_dataStorage, _unread);
 }
 
 int GameStatisticStorage::Get(EStatisticType statisticType) const {

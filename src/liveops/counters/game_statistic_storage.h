@@ -3,6 +3,7 @@
 #include "kestrel/support/container.h"
 #include "kestrel/support/enum.h"
 #include "kestrel/support/ordered_map.h"
+#include "services/plugins/store/stored_remainder.h"
 
 namespace ringfall::services {
 class IPlayerPrefsSecure;
@@ -40,6 +41,8 @@ class GameStatisticStorage final : public IGameStatisticStorage {
 
   std::shared_ptr<services::IPlayerPrefsSecure> _playerPrefs;
   std::optional<OrderedMap<EStatisticType, int>> _dataStorage;
+  // Stored counts that this version does not keep or cannot read, written back with the others.
+  services::StoredRemainder _unread;
 };
 
 }  // namespace ringfall::liveops

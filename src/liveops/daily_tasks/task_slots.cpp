@@ -31,7 +31,7 @@ DailyTasksProgressStorage::DailyTasksProgressStorage(
 
 void DailyTasksProgressStorage::Initialize() {
   _slots.Clear();
-  const auto stored = services::LoadStored<StoredSlots>(*_playerPrefs, kPrefsKey);
+  const auto stored = services::LoadStored<StoredSlots>(*_playerPrefs, kPrefsKey, _unread);
   for (const auto& [rank, slot] : stored.value_or(StoredSlots())) {
     const bool isKnown = slot && _dataProvider->HasDailyTask(slot->TaskId);
     _slots[rank] = isKnown ? std::make_shared<DailyTaskProgressData>(FromStored(*slot)) : nullptr;
@@ -76,7 +76,7 @@ void DailyTasksProgressStorage::SaveTasks() {
   for (const auto& [rank, slot] : _slots) {
     stored[rank] = slot ? std::optional(ToStored(*slot)) : std::nullopt;
   }
-  services::SaveStored(*_playerPrefs, kPrefsKey, stored);
+  services::SaveStored(*_playerPrefs, kPrefsKey, stored, _unread);
 }
 
 }  // namespace ringfall::liveops

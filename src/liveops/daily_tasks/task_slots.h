@@ -6,6 +6,7 @@
 #include "kestrel/support/container.h"
 #include "kestrel/support/ordered_map.h"
 #include "liveops/daily_tasks/progress_storage.h"
+#include "services/plugins/store/stored_remainder.h"
 
 namespace ringfall::services {
 class IPlayerPrefsSecure;
@@ -52,6 +53,8 @@ class DailyTasksProgressStorage final : public IDailyTasksProgressStorage {
   std::shared_ptr<IDailyTasksDataProvider> _dataProvider;
   std::shared_ptr<services::IPlayerPrefsSecure> _playerPrefs;
   OrderedMap<int, Progress> _slots;
+  // Stored slots that this version cannot read, written back until it fills them itself.
+  services::StoredRemainder _unread;
 };
 
 }  // namespace ringfall::liveops

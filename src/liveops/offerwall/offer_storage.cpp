@@ -22,7 +22,10 @@ struct OlderStoredOffers {
 
 void OfferwallStorage::Initialize() {
   using services::LoadStored;
-  auto stored = LoadStored<StoredOffers>(*_playerPrefs, kPrefsKey).value_or(StoredOffers());
+  auto stored =
+      LoadStored<StoredOffers>(*_playerPrefs, kPrefsKey, _unread).value_or(StoredOffers());
+  // The older form is read below, and not written back.
+  _unread.Forget("ShowedOffers");
   std::vector<std::int64_t>& words = stored.ShowedOffersList;
   if (words.empty()) {
     const auto older = LoadStored<OlderStoredOffers>(*_playerPrefs, kPrefsKey);
@@ -49,7 +52,7 @@ void OfferwallStorage::SetLastShow(int numberLaunch, int totalTime) {
 void OfferwallStorage::Save() {
   const auto& words = _takenOffers.Save();
   const StoredOffers stored{{words.begin(), words.end()}, _lastNumberLaunch, _lastTotalTime};
-  services::SaveStored(*_playerPrefs, kPrefsKey, stored);
+  services::SaveStored(*_playerPrefs, kPrefsKey, stored, _unread);
 }
 
 }  // namespace ringfall::liveops

@@ -2,6 +2,7 @@
 
 #include "kestrel/support/container.h"
 #include "liveops/offerwall/bool_array.h"
+#include "services/plugins/store/stored_remainder.h"
 
 namespace ringfall::services {
 class IPlayerPrefsSecure;
@@ -48,6 +49,7 @@ class OfferwallStorage final : public IOfferwallStorage {
   BoolArray _takenOffers;
   int _lastNumberLaunch = 0;
   int _lastTotalTime = 0;
+  services::StoredRemainder _unread;
 };
 
 }  // namespace ringfall::liveops

@@ -34,14 +34,16 @@ bool ShopSkinsStorage::SkinThereIs(const std::string& skinName) const {
 }
 
 void ShopSkinsStorage::Save() {
-  SaveStored(*_playerPrefs, StoragePrefsKey, _skinsStorage);
-  SaveStored(*_playerPrefs, GetProgressStoragePrefsKey, _getProgressStorage);
+  SaveStored(*_playerPrefs, StoragePrefsKey, _skinsStorage, _unreadSkins);
+  SaveStored(*_playerPrefs, GetProgressStoragePrefsKey, _getProgressStorage, _unreadGetProgress);
 }
 
 void ShopSkinsStorage::Load() {
-  _skinsStorage = LoadStored<Names>(*_playerPrefs, StoragePrefsKey).value_or(_skinsStorage);
+  _skinsStorage =
+      LoadStored<Names>(*_playerPrefs, StoragePrefsKey, _unreadSkins).value_or(_skinsStorage);
   _getProgressStorage =
-      LoadStored<Counts>(*_playerPrefs, GetProgressStoragePrefsKey).value_or(_getProgressStorage);
+      LoadStored<Counts>(*_playerPrefs, GetProgressStoragePrefsKey, _unreadGetProgress)
+          .value_or(_getProgressStorage);
 }
 
 }  // namespace ringfall::shop

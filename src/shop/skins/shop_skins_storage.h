@@ -4,6 +4,7 @@
 
 #include "kestrel/support/container.h"
 #include "kestrel/support/ordered_map.h"
+#include "services/plugins/store/stored_remainder.h"
 
 namespace ringfall::services {
 class IPlayerPrefsSecure;
@@ -50,6 +51,9 @@ class ShopSkinsStorage final : public IShopSkinsStorage {
   std::shared_ptr<services::IPlayerPrefsSecure> _playerPrefs;
   Names _skinsStorage;
   Counts _getProgressStorage;
+  // What each stored list held that this version cannot read, written back by Save.
+  services::StoredRemainder _unreadSkins;
+  services::StoredRemainder _unreadGetProgress;
 };
 
 }  // namespace ringfall::shop

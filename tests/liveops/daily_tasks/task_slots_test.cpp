@@ -87,6 +87,13 @@ TEST_F(TaskSlotsTest, ATaskThatLeftTheCatalogueOrADamagedValueLeavesEmptySlots) 
   }
 }
 
+TEST_F(TaskSlotsTest, SlotsThatCannotBeReadAreWrittenBackUnlessTheirRankIsFilled) {
+  _prefs->SetString("dailyTaskProgress", R"({"one":null,"2":{"Rank":"x"},"5":{"Rank":"x"}})");
+  Load();
+  _storage.SaveTasks();
+  EXPECT_EQ(Stored(), R"({"1":null,"2":null,"3":null,"one":null,"5":{"Rank":"x"}})");
+}
+
 TEST_F(TaskSlotsTest, NothingIsSavedBeforeTheSlotsWereRead) {
   _prefs->SetString("dailyTaskProgress", "{}");
   _storage.SaveTasks();

@@ -23,26 +23,87 @@ TEST_F(SignedStore, AppendsTheDigestOfKeyValueAndConstant) {
   }
 }
 
-TEST_F(SignedStore, ReadsWhatWasTamperedWithAsAbsent) {
+TEST_F(SignedStore, SetsWhatWasTamperedWithAsideUnderAKeyOfItsOwn) {
   _store->SetString("other", "100");
   _store->SetString("key", "100");
   const std::string stored = *_raw.FindString("key");
 
-  for (const std::string& forged : {"9" + stored.substr(1), ToUpper(stored), stored.substr(0, 20),
-                                    std::string("100"), *_raw.FindString("other")}) {
-    _raw.SetString("key", forged);
-    EXPECT_EQ(_store->GetString("key", "default"), "default") << forged;
-    EXPECT_TRUE(_store->HasKey("key"));
+  const std::vector<std::string> forgeries = {"9" + stored.substr(1), ToUpper(stored),
+                                              stored.substr(0, 20), std::string("100"),
+                                              *_raw.FindString("other")};
+  for (std::size_t index = 0; index < forgeries.size(); ++index) {
+    _raw.SetString("key", forgeries[index]);
+    EXPECT_EQ(_store->GetString("key", "default"), "default") << forgeries[index];
+    EXPECT_FALSE(_store->HasKey("key"));
+    const std::string aside = index == 0 ? "key.damaged" : fmt::format("key.damaged{}", index + 1);
+    EXPECT_EQ(_raw.FindString(aside), forgeries[index]);
+    EXPECT_EQ(CountLogged(fmt::format("The stored \"key\" does not match its signature, and was "
+                                      "set aside as \"{}\".",
+                                      aside)),
+              1);
   }
+  _store->SetString("key", "new");
+  EXPECT_EQ(_raw.FindString("key.damaged"), forgeries[0]);
   EXPECT_EQ(_store->GetString("other", "default"), "100");
+  EXPECT_EQ(CountLogged("does not match its signature"), 5);
 }
 
-TEST_F(SignedStore, WarnsOfASignedTextOfTheWrongShape) {
+TEST_F(SignedStore, SetsATextOfTheWrongShapeAsideWithAWarning) {
   for (const char* text : {"{", R"({"a":1})", "[1]"}) {
     _store->SetString("key", text);
     EXPECT_EQ(LoadStored<std::vector<std::string>>(*_store, "key"), std::nullopt);
+    EXPECT_FALSE(_store->HasKey("key"));
   }
-  EXPECT_EQ(CountLogged("Warning. The stored \"key\""), 3);
+  EXPECT_EQ(CountLogged("Warning. The stored \"key\" cannot be read"), 3);
+  const std::string& constant = ProductSettings::Current().SigningConstant;
+  EXPECT_EQ(_raw.FindString("key.damaged3"), "[1]" + Md5Hex("key[1]" + constant));
+}
+
+struct Sample {
+  int Count = 0;
+  std::string Name;
+  KESTREL_JSON(Count, Name);
+};
+
+// Each record reads what it can; a save as it was read gives back the stored text, and a value
+// that this version writes in place of one that it could not read wins.
+TEST_F(SignedStore, ReadsWhatItCanAndWritesTheRestBack) {
+  StoredRemainder unread;
+  _store->SetString("record", R"({"Count":"many","Name":"a","Later":[1]})");
+  auto record = LoadStored<Sample>(*_store, "record", unread).value();
+  EXPECT_EQ(record.Name, "a");
+  SaveStored(*_store, "record", record, unread);
+  EXPECT_EQ(_store->GetString("record", ""), R"({"Count":"many","Name":"a","Later":[1]})");
+  record.Count = 2;
+  SaveStored(*_store, "record", record, unread);
+  EXPECT_EQ(_store->GetString("record", ""), R"({"Count":2,"Name":"a","Later":[1]})");
+
+  _store->SetString("map", R"({"1":5,"x":6,"2":"y"})");
+  auto map = LoadStored<OrderedMap<int, int>>(*_store, "map", unread).value();
+  EXPECT_EQ(map, (OrderedMap<int, int>{{1, 5}}));
+  map[2] = 7;
+  SaveStored(*_store, "map", map, unread);
+  EXPECT_EQ(_store->GetString("map", ""), R"({"1":5,"2":7,"x":6})");
+
+  _store->SetString("list", R"([1,"two",3])");
+  auto list = LoadStored<std::vector<int>>(*_store, "list", unread).value();
+  EXPECT_EQ(list, (std::vector{1, 3}));
+  list.push_back(4);
+  SaveStored(*_store, "list", list, unread);
+  EXPECT_EQ(_store->GetString("list", ""), R"([1,3,4,"two"])");
+
+  EXPECT_EQ(CountLogged("Part of the stored \"record\" cannot be read, and is kept as it is: "
+                        "Count."),
+            1);
+  EXPECT_EQ(CountLogged("Part of the stored \"map\" cannot be read, and is kept as it is: x, 2."),
+            1);
+  EXPECT_EQ(
+      CountLogged("Part of the stored \"list\" cannot be read, and is kept as it is: item 1."), 1);
+
+  _store->SetString("list", "{}");
+  EXPECT_EQ(LoadStored<std::vector<int>>(*_store, "list", unread), std::nullopt);
+  SaveStored(*_store, "list", std::vector{5}, unread);
+  EXPECT_EQ(_store->GetString("list", ""), "[5]");
 }
 
 TEST(ProductSettings, AreOverriddenFromTheDataFolderAndNeverQuoted) {

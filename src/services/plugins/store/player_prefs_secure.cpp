@@ -1,10 +1,38 @@
 #include "services/plugins/store/player_prefs_secure.h"
 
 #include "kestrel/io/preferences.h"
+#include "kestrel/support/log.h"
 #include "services/plugins/settings/product_settings.h"
 #include "services/plugins/store/hash_signer.h"
 
 namespace ringfall::services {
+namespace {
+
+// Moves the text under `key` to "key.damaged", or the first of "key.damaged2", "key.damaged3"...
+// that is free, as the damaged preferences file is moved; returns that key.
+std::string MoveAside(Preferences& preferences, std::string_view key, const std::string& text) {
+  std::string aside = fmt::format("{}.damaged", key);
+  for (int number = 2; preferences.Contains(aside); ++number) {
+    aside = fmt::format("{}.damaged{}", key, number);
+  }
+  const Preferences::Batch together;
+  preferences.SetString(aside, text);
+  preferences.Remove(key);
+  return aside;
+}
+
+// A store that cannot be written leaves the text where it is: the reader goes on without it.
+void SetAsideWithWarning(std::string_view key, std::string_view why, const std::string& text) {
+  try {
+    const std::string aside = MoveAside(Preferences::Current(), key, text);
+    Log::Warning("Warning. The stored \"{}\" {}, and was set aside as \"{}\".", key, why, aside);
+  } catch (const std::exception& exception) {
+    Log::Warning("Warning. The stored \"{}\" {}, and is left in place: {}", key, why,
+                 exception.what());
+  }
+}
+
+}  // namespace
 
 PlayerPrefsSecure::PlayerPrefsSecure(std::shared_ptr<IHashSigner> encoder)
     : _encoder(std::move(encoder)) {}
@@ -12,8 +40,14 @@ PlayerPrefsSecure::PlayerPrefsSecure(std::shared_ptr<IHashSigner> encoder)
 std::string PlayerPrefsSecure::GetString(std::string_view key,
                                          std::string_view defaultValue) const {
   const auto stored = Preferences::Current().FindString(key);
-  const auto verified = stored ? _encoder->Decode(*stored, {key}) : std::nullopt;
-  return verified.value_or(std::string(defaultValue));
+  if (!stored) {
+    return std::string(defaultValue);
+  }
+  if (auto verified = _encoder->Decode(*stored, {key})) {
+    return std::move(*verified);
+  }
+  SetAsideWithWarning(key, "does not match its signature", *stored);
+  return std::string(defaultValue);
 }
 
 void PlayerPrefsSecure::SetString(std::string_view key, std::string_view value) {
@@ -46,6 +80,12 @@ void PlayerPrefsSecure::DeleteKey(std::string_view key) {
 
 void PlayerPrefsSecure::DeleteAll() {
   Preferences::Current().Clear();
+}
+
+void PlayerPrefsSecure::SetAside(std::string_view key, std::string_view why) {
+  if (const auto stored = Preferences::Current().FindString(key)) {
+    SetAsideWithWarning(key, why, *stored);
+  }
 }
 
 void PlayerPrefsSecure::Save() {

@@ -9,7 +9,8 @@ namespace ringfall::services {
 class IHashSigner;
 
 // Everything that the game keeps between runs. Texts are signed together with their key, so one
-// that was edited or copied from another key reads as absent. Numbers are not signed.
+// that was edited or copied from another key reads as absent; it is set aside, so that the next
+// write of the key does not destroy it. Numbers are not signed.
 class IPlayerPrefsSecure {
  public:
   virtual ~IPlayerPrefsSecure() = default;
@@ -23,6 +24,10 @@ class IPlayerPrefsSecure {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+  // Moves the text stored under `key`, as it is, to a key of its own that no earlier one has
+  // taken, and warns once, naming both and saying `why`. For a text that is refused or cannot be
+  // read: the key then reads as absent, and what it held stays in the store.
+  virtual void SetAside(std::string_view key, std::string_view why) = 0;
   // Not needed for a write to outlive the process.
   virtual void Save() = 0;
 };
@@ -41,6 +46,7 @@ class PlayerPrefsSecure final : public IPlayerPrefsSecure {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  void SetAside(std::string_view key, std::string_view why) override;
   void Save() override;
 
  private:
