@@ -8,6 +8,7 @@
 #include "game/characters/statistics/statistic_container.h"
 #include "game/hud/damage_indicator/damage_indicator_view.h"
 #include "game/hud/decals/decal_controller.h"
+#include "game/hud/decals/decal_view.h"
 #include "game/hud/kill_feed/game_events_info_view.h"
 #include "game/hud/map/full_screen_map_view.h"
 #include "game/hud/players_table/players_table_view.h"
@@ -15,6 +16,7 @@
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "kestrel/render/camera.h"
 #include "kestrel/scene/scenes.h"
+#include "kestrel/ui/rect_transform.h"
 #include "kestrel/ui/ui.h"
 #include "testing/match_test.h"
 
@@ -194,6 +196,15 @@ TEST_F(BattleHud, MarkersAndLabelsStandWhereTheRivalIs) {
   EXPECT_TRUE(dot.IsActive());
   PutRivalAt({76, 0, 0});
   EXPECT_FALSE(dot.IsActive());
+
+  // As in the training ground: far enough away, a label would shrink below nothing.
+  Get<IDecalController>()->SetMaxDistanceForDraw(600);
+  const auto& label = Find<DecalView>().Object().Require<RectTransform>();
+  for (const auto& [away, isShown] : {std::pair(120.f, true), {140.f, false}}) {
+    PutRivalAt({0, 0, away});
+    EXPECT_EQ(TextsUnder("NameLabels").size(), isShown ? 1u : 0u) << away;
+    EXPECT_GT(label.SizeDelta().x, 0) << away;
+  }
 }
 
 TEST_F(BattleHud, TheMapZoomsRoundItsCentreAndCountsEachGestureOnce) {

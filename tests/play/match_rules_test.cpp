@@ -33,6 +33,25 @@ TEST(MatchRules, ALaggingPlayerPlaysAloneAndMayStayAway) {
   EXPECT_FALSE(ann.IsVisible("MessageBox"));
 }
 
+TEST(MatchRules, EachDeathEndsAnAutomaticRunAndARespawnedPlayerCanStartAnother) {
+  Driver driver(DeathmatchOptions(300));
+  const auto pace = [&] {
+    const Vec3 start = PlayerOf(driver)->Position();
+    driver.Wait(1);
+    return Length(Flat(PlayerOf(driver)->Position() - start));
+  };
+  for (int life = 0; life < 3; ++life) {
+    SCOPED_TRACE(life);
+    WaitUntilPlaying(driver);
+    EXPECT_LT(pace(), 0.3f);
+    driver.Tap("MoveStick");
+    driver.Tap("MoveStick");
+    EXPECT_GT(pace(), 3);
+    Kill(*PlayerOf(driver));
+    driver.Wait(1);
+  }
+}
+
 TEST(MatchRules, TheLastSecondsBeepAndTheResultsAreQuiet) {
   Driver driver(DeathmatchOptions(16));
   WaitUntilPlaying(driver);

@@ -27,6 +27,7 @@ Bot::Bot(int id, bool isLocal, std::shared_ptr<ICharacterModel> model,
       _controllers(std::move(botControllersContainer)),
       _weapons(std::move(weaponsContainer)) {
   _weapons->SetOwner(this);
+  _model->SetOwner(this);
   _model->OnDie.Add(this, &Bot::Die);
 }
 

@@ -116,6 +116,28 @@ TEST_F(HittingTest, OutsideTheZoneHitPointsDrainByOneAFrameAtMost) {
   EXPECT_EQ(Model().Hp(), 62);
 }
 
+TEST_F(HittingTest, TheVictimIsNoneOfItsOwnAssists) {
+  std::vector<int> assists{-1};
+  Model().OnDie.Add(
+      this, [&](auto, auto, auto, int, int, const std::vector<int>& ids) { assists = ids; });
+  // The zone, which hurts in the victim's own name, moves away from her.
+  SceneObject& zone = SceneObject::Create("Zone");
+  zone.SetTag(kDeathAreaTag);
+  zone.Add<CylinderCollider>(10, 50).SetTrigger();
+  _ann.StepSeconds(0.2f);
+  Hitting().SetDeathAreaDamage(30);
+  zone.SetPosition({100, 0, 0});
+  _ann.StepSeconds(0.2f);
+  Hitting().SetDeathAreaDamage(0);
+  ASSERT_LT(Model().Hp(), 100);
+  // A barrel that she shot herself.
+  Model().TakeDamage(10, EHitType::Normal, EDamageType::Barrel, EWeaponType::None, -1,
+                     _ann.Me().Id());
+  Shoot(1.2f);
+  Model().TakeDamage(100, EHitType::Normal, EDamageType::Weapon, EWeaponType::Rifle, 7, 2);
+  EXPECT_EQ(assists, std::vector{kEnemy});
+}
+
 TEST_F(HittingTest, BackpacksAreInReachUntilEmptiedLeftOrDeath) {
   std::vector<bool> changes;
   Hitting().OnDropItemsArea.Add(this, [&](bool isInReach) { changes.push_back(isInReach); });

@@ -109,5 +109,15 @@ TEST_F(HitsTest, FistsStrikeWhoeverInReachIsMostNearlyAhead) {
   EXPECT_EQ(HpOf(tooFar) + HpOf(tooWide), 200);
 }
 
+TEST_F(HitsTest, FistsPassOverTheDeadToTheLivingBeside) {
+  const auto corpse = AddPlayer(2, kForward * 1.5f);
+  const auto enemy = AddPlayer(3, Euler(0, 15, 0) * kForward * 2.f);
+  corpse->Die();
+  StepFrames();
+  _shooter->WeaponsContainer()->DefaultWeapon()->ShotToCameraDirection();
+  StepSeconds(0.7f);
+  EXPECT_EQ(HpOf(enemy), 75);
+}
+
 }  // namespace
 }  // namespace ringfall::game

@@ -1,5 +1,6 @@
 #include "game/characters/model/character_model.h"
 
+#include "game/characters/character.h"
 #include "kestrel/support/error.h"
 
 namespace ringfall::game {
@@ -59,9 +60,14 @@ void CharacterModel::TakeDamage(int damage, EHitType hitType, EDamageType damage
     auto assists = _assists;
     std::erase(assists, damageOwnerId);
     RaiseDieEvent(hitType, weaponType, damageType, damageOwnerId, weaponId, assists);
-  } else if (std::ranges::find(_assists, damageOwnerId) == _assists.end()) {
+  } else if (!IsOwner(damageOwnerId) &&
+             std::ranges::find(_assists, damageOwnerId) == _assists.end()) {
     _assists.push_back(damageOwnerId);
   }
+}
+
+bool CharacterModel::IsOwner(int characterId) const {
+  return _owner && _owner->Id() == characterId;
 }
 
 void CharacterModel::RaiseDieEvent(EHitType hitType, EWeaponType weaponType, EDamageType damageType,

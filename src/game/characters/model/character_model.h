@@ -11,6 +11,8 @@
 
 namespace ringfall::game {
 
+class ICharacter;
+
 // The last three are the killer's id, the weapon's id, and the ids of the others who did damage.
 using OnDieDelegate = Event<EHitType, EDamageType, EWeaponType, int, int, const std::vector<int>&>;
 // The last two are the attacker's id and the whole damage, whatever armor took of it.
@@ -54,6 +56,9 @@ class ICharacterModel : public virtual IDisposable {
   virtual void SetLookPoint(const Vec3& point) = 0;
   virtual void SetMoveSpeed(float moveSpeed) = 0;
   virtual void SetMoveSpeedFactor(float factor) = 0;
+  // The character whose hit points these are. Damage done in its own name, as by the zone or by a
+  // barrel that it set off, makes it no assist of its own death.
+  virtual void SetOwner(Handle<ICharacter> owner) = 0;
 
   // Only on the client that simulates this character. Any armor at all takes a weapon's whole hit.
   virtual void TakeDamage(int damage, EHitType hitType, EDamageType damageType,
@@ -102,6 +107,7 @@ class CharacterModel final : public ICharacterModel, public Listener {
   void SetLookPoint(const Vec3& point) override { _lookPoint = point; }
   void SetMoveSpeed(float moveSpeed) override { _moveSpeed = moveSpeed; }
   void SetMoveSpeedFactor(float factor) override { _moveSpeedFactor = factor; }
+  void SetOwner(Handle<ICharacter> owner) override { _owner = std::move(owner); }
 
   void TakeDamage(int damage, EHitType hitType, EDamageType damageType, EWeaponType weaponType,
                   int weaponId, int damageOwnerId) override;
@@ -110,6 +116,8 @@ class CharacterModel final : public ICharacterModel, public Listener {
   void Dispose() override;
 
  private:
+  bool IsOwner(int characterId) const;
+
   std::string _nickname;
   int _hp = 0;
   int _maxHp;
@@ -124,7 +132,8 @@ class CharacterModel final : public ICharacterModel, public Listener {
   bool _isVisible = false;
   float _moveSpeed = 5;
   float _moveSpeedFactor = 1;
-  // Who did damage since the last death, each once, in order.
+  Handle<ICharacter> _owner;
+  // Who else did damage since the last death, each once, in order.
   std::vector<int> _assists;
 };
 

@@ -28,6 +28,7 @@ Player::Player(bool isLocal, std::shared_ptr<ICharacterModel> model,
       _avatars(std::move(avatarsContainer)),
       _weapons(std::move(weaponsContainer)) {
   _weapons->SetOwner(this);
+  _model->SetOwner(this);
   _weapons->OnChangeAimState.Add(this, [this](bool isAiming) {
     _model->SetMoveSpeedFactor(isAiming ? AimingMoveSpeedFactor : DefaultMoveSpeedFactor);
   });

@@ -45,14 +45,16 @@ void DecalView::UpdateHp(int hp, int maxHp) {
 void DecalView::UpdatePosition(const Vec3& position, float distance) {
   const Camera& camera = Camera::Main();
   const float seemingDistance = camera.FieldOfView() * distance / kNormalFieldOfView;
+  // Past the distance where it shrinks to nothing, a label would turn inside out.
+  const float scale = 1 - seemingDistance * DecreaseSizeByDistance;
   const bool isDrawn =
-      camera.WorldToViewport(position).z > 0 && seemingDistance <= _maxDistanceForDraw;
+      camera.WorldToViewport(position).z > 0 && seemingDistance <= _maxDistanceForDraw && scale > 0;
   Object().SetActive(isDrawn);
   if (isDrawn) {
     const Vec3 anchor = position + kUp * (YOffset + seemingDistance * IncreaseByDistance);
     auto& rect = Object().Require<RectTransform>();
     rect.SetScreenPosition(camera.WorldToScreen(anchor));
-    rect.SetSizeDelta(_startSizeDelta * (1 - seemingDistance * DecreaseSizeByDistance));
+    rect.SetSizeDelta(_startSizeDelta * scale);
   }
 }
 

@@ -23,7 +23,8 @@ class DecalView final : public Component {
   void SetVisibleNickname(bool isVisible);
   void SetMaxDistanceForDraw(float distance) { _maxDistanceForDraw = distance; }
   void UpdateHp(int hp, int maxHp);
-  // Also hides the label when the character is behind the camera or too far away.
+  // Also hides the label when the character is behind the camera, too far away, or so far that
+  // the label would shrink to nothing.
   void UpdatePosition(const Vec3& position, float distance);
   void Wake() override;
 

@@ -5,6 +5,7 @@
 #include "game/characters/animation/avatar_animation.h"
 #include "game/characters/avatar/avatar_transform_points.h"
 #include "game/characters/hitting/avatar_hitting.h"
+#include "game/characters/model/character_model.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/inventory/aiming/aim_behavior.h"
 #include "game/inventory/animator/weapon_animator.h"
@@ -116,13 +117,13 @@ void WeaponDefault::Strike() {
   Play(_hitAudioSource);
 }
 
-// Of those in reach, the one most nearly straight ahead.
+// Of the living in reach, the one most nearly straight ahead: a corpse takes no blow.
 std::shared_ptr<ICharacter> WeaponDefault::FindTarget() const {
   auto candidates = _charactersStorage->GetCharacters();
   std::erase_if(candidates, [this](const auto& other) {
     const bool isInReach = Distance(Owner()->Position(), other->Position()) <= MaxDistanceToHit &&
                            AngleTo(*other) <= MaxAngleToDetectAttack;
-    return other.get() == Owner().Get() || !isInReach;
+    return other.get() == Owner().Get() || !other->Model()->IsLive() || !isInReach;
   });
   const auto best =
       std::ranges::min_element(candidates, {}, [this](const auto& each) { return AngleTo(*each); });
