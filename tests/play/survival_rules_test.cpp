@@ -3,6 +3,7 @@
 #include "drive/autoplay.h"
 #include "drive/thumbs.h"
 #include "game/characters/hitting/avatar_hitting.h"
+#include "game/hud/kill_camera/kill_camera.h"
 #include "game/inventory/items/item_data.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "game/loot/backpacks/drop_item_spawner.h"
@@ -267,6 +268,21 @@ TEST(SurvivalResults, TheWinningKillCounts) {
   EXPECT_EQ(outcome.Reward, kRewardWithoutKills + CeilToInt(secondsLeft / 10));
   EXPECT_EQ(outcome.Place, 1);
   EXPECT_EQ(outcome.PublicRating, kRating + 10);
+}
+
+// That death also leaves one alive; the results still wait for the kill camera and its fade.
+TEST(SurvivalResults, DyingAsOneOfTheLastTwoShowsTheWholeKillCamera) {
+  Driver driver(SurvivalOptions(2));
+  LandAll(driver);
+  Strike(driver, *PlayerOf(driver), *BotsOf(driver).at(0), 100);
+  driver.WaitVisible("KillPanel", 1);
+  driver.Wait(KillCameraController::TimeShowKillCamera - 0.5f);
+  EXPECT_TRUE(driver.IsVisible("KillPanel"));
+  EXPECT_FALSE(driver.IsVisible("PlayAgain"));
+  driver.WaitVisible("PlayAgain", 4);
+  const Outcome outcome(driver);
+  EXPECT_EQ(outcome.Place, 2);
+  EXPECT_EQ(outcome.Reward, kRewardWithoutKills);
 }
 
 TEST(SurvivalResults, ADeathThenTheLastKillThenTheTimeAreScoredOnce) {
