@@ -285,6 +285,40 @@ TEST(SurvivalResults, DyingAsOneOfTheLastTwoShowsTheWholeKillCamera) {
   EXPECT_EQ(outcome.Reward, kRewardWithoutKills);
 }
 
+// Ann's leaving leaves Bob's bot the only one alive, while Bob's kill camera runs.
+TEST(SurvivalResults, APlayerWhoLeavesDoesNotCutTheKillCameraShort) {
+  drive::Party party;
+  std::optional<Driver> ann(std::in_place, party, SurvivalOptions(3, 10));
+  Driver bob(party, SurvivalOptions(3, 10));
+  EnterSurvival(*ann);
+  EnterSurvival(bob);
+  DisarmBots(*ann);
+  ProtectPlayer(*ann);
+  bob.WaitVisible("AirdropButton");
+  for (Driver* each : {&*ann, &bob}) {
+    each->Tap("AirdropButton");
+  }
+  for (Driver* each : {&*ann, &bob}) {
+    each->WaitVisible("JumpButton", 30);
+  }
+  const auto bot = BotsOf(bob).at(0);
+  bob.WaitUntil([&] { return bot->Model()->IsVisible() && HeightOverGround(*bot) < 0.3f; },
+                "the bot to land");
+
+  Strike(bob, *PlayerOf(bob), *bot, 100);
+  bob.WaitVisible("KillPanel", 1);
+  ann->Quit();
+  ann.reset();
+  bob.Wait(KillCameraController::TimeShowKillCamera - 0.5f);
+  EXPECT_TRUE(bob.IsVisible("KillPanel"));
+  EXPECT_FALSE(bob.IsVisible("PlayAgain"));
+  bob.WaitVisible("PlayAgain", 4);
+  bob.Wait(2);
+  bob.Tap("ToBase");
+  bob.WaitScene("Base");
+  EXPECT_EQ(ReportedEvents(bob, "battle_finish").size(), 1u);
+}
+
 TEST(SurvivalResults, ADeathThenTheLastKillThenTheTimeAreScoredOnce) {
   app::GameOptions options = SurvivalOptions(3);
   options.Developer.ConfigOverrides[core::EConfigProperty::RoomRoundDurationSurvival] = 35;
