@@ -1,7 +1,9 @@
+#include "core/providers/resource_provider.h"
 #include "drive/walking.h"
 #include "lobby/dialogues/dialogue_data.h"
 #include "lobby/leagues/league_data_provider.h"
 #include "services/plugins/localization/translator.h"
+#include "testing/engine_test.h"
 #include "testing/menu_test.h"
 
 namespace ringfall::lobby {
@@ -77,6 +79,39 @@ TEST_F(Rank, TheDialogueCanAlwaysBeLeftInBothLanguages) {
     }
   }
   EXPECT_EQ(greetings.size(), 2u);
+}
+
+class LeagueTable : public EngineTest {
+ protected:
+  void Load(LeagueDataProvider& leagues, const std::string& text) {
+    Resources::AddText("Leagues", text);
+    leagues.LoadData("Leagues");
+  }
+
+  LeagueDataProvider _leagues{std::make_shared<core::KestrelResourceProvider>()};
+};
+
+TEST_F(LeagueTable, ALeagueNamedTwiceFailsTheLoadAndStoresNothing) {
+  const std::string bronze = R"("Bronze": {"LeagueType": "Bronze", "LowValue": 1000,
+                                           "HighValue": 1099, "RewardValue": 100})";
+  const std::string silver = R"("Silver": {"LeagueType": "Silver", "LowValue": 1100,
+                                           "HighValue": 1249, "RewardValue": 200})";
+  const std::string bronzeAgain = R"("Bronze": {"LeagueType": "Bronze", "LowValue": 5000})";
+  Load(_leagues, "{" + bronze + "}");
+
+  const std::vector<std::string> texts = {
+      "{" + bronze + ", " + silver + ", " + bronzeAgain + "}",
+      R"({"Silver": {"LeagueType": "Silver", "LowValue": 1100, "LowValue": 0}})"};
+  for (const std::string& text : texts) {
+    EXPECT_THROW(Load(_leagues, text), Error) << text;
+    EXPECT_EQ(_leagues.GetAllLeaguesData().size(), 1u);
+    EXPECT_EQ(_leagues.GetLeagueTypeFromValue(1100), ELeagueType::NoLeagueYet);
+    EXPECT_EQ(_leagues.GetLeagueData(ELeagueType::Bronze).LowValue, 1000);
+
+    LeagueDataProvider fresh(std::make_shared<core::KestrelResourceProvider>());
+    EXPECT_THROW(Load(fresh, text), Error);
+    EXPECT_THROW(fresh.GetAllLeaguesData(), Error);
+  }
 }
 
 }  // namespace

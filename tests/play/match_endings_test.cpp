@@ -11,6 +11,7 @@
 #include "lobby/match_start/start_mode_game.h"
 #include "services/network/connection/connector.h"
 #include "testing/match_test.h"
+#include "testing/survival_match.h"
 
 namespace ringfall {
 namespace {
@@ -115,6 +116,21 @@ TEST(MatchEndings, ALostConnectionLeadsToLoginWithTheWalletIntact) {
   driver.WaitScene("Base");
   EXPECT_EQ(SoftCurrency(driver), kReward);
   EXPECT_EQ(ReportedEndings(driver), (Reasons{"normal", "disconnect"}));
+}
+
+// Before the landing the match countdown has no mode yet, but the room has.
+TEST(MatchEndings, ALostConnectionBeforeTheLandingCountsTheSurvivalRoom) {
+  app::GameOptions options = SurvivalOptions(8, 30);
+  options.Developer.ConfigOverrides[core::EConfigProperty::DisconnectApplicationPauseTimeoutGame] =
+      kPauseThatDisconnects - 1;
+  Driver driver(options);
+  EnterSurvival(driver);
+  driver.Pause(kPauseThatDisconnects);
+  EXPECT_EQ(ShownMessage(driver), "The connection to the match was lost.");
+  const auto finishes = ReportedEvents(driver, "battle_finish");
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_EQ(finishes[0]["finish_reason"].AsString(), "disconnect");
+  EXPECT_EQ(finishes[0]["player_balance"].AsString(), R"({"count_bots":7,"count_players":1})");
 }
 
 TEST(MatchEndings, QuittingTheGameIsReported) {

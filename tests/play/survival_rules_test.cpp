@@ -3,6 +3,7 @@
 #include "drive/autoplay.h"
 #include "drive/thumbs.h"
 #include "game/characters/hitting/avatar_hitting.h"
+#include "game/hud/kill_camera/kill_camera.h"
 #include "game/inventory/items/item_data.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "game/loot/backpacks/drop_item_spawner.h"
@@ -267,6 +268,55 @@ TEST(SurvivalResults, TheWinningKillCounts) {
   EXPECT_EQ(outcome.Reward, kRewardWithoutKills + CeilToInt(secondsLeft / 10));
   EXPECT_EQ(outcome.Place, 1);
   EXPECT_EQ(outcome.PublicRating, kRating + 10);
+}
+
+// That death also leaves one alive; the results still wait for the kill camera and its fade.
+TEST(SurvivalResults, DyingAsOneOfTheLastTwoShowsTheWholeKillCamera) {
+  Driver driver(SurvivalOptions(2));
+  LandAll(driver);
+  Strike(driver, *PlayerOf(driver), *BotsOf(driver).at(0), 100);
+  driver.WaitVisible("KillPanel", 1);
+  driver.Wait(KillCameraController::TimeShowKillCamera - 0.5f);
+  EXPECT_TRUE(driver.IsVisible("KillPanel"));
+  EXPECT_FALSE(driver.IsVisible("PlayAgain"));
+  driver.WaitVisible("PlayAgain", 4);
+  const Outcome outcome(driver);
+  EXPECT_EQ(outcome.Place, 2);
+  EXPECT_EQ(outcome.Reward, kRewardWithoutKills);
+}
+
+// Ann's leaving leaves Bob's bot the only one alive, while Bob's kill camera runs.
+TEST(SurvivalResults, APlayerWhoLeavesDoesNotCutTheKillCameraShort) {
+  drive::Party party;
+  std::optional<Driver> ann(std::in_place, party, SurvivalOptions(3, 10));
+  Driver bob(party, SurvivalOptions(3, 10));
+  EnterSurvival(*ann);
+  EnterSurvival(bob);
+  DisarmBots(*ann);
+  ProtectPlayer(*ann);
+  bob.WaitVisible("AirdropButton");
+  for (Driver* each : {&*ann, &bob}) {
+    each->Tap("AirdropButton");
+  }
+  for (Driver* each : {&*ann, &bob}) {
+    each->WaitVisible("JumpButton", 30);
+  }
+  const auto bot = BotsOf(bob).at(0);
+  bob.WaitUntil([&] { return bot->Model()->IsVisible() && HeightOverGround(*bot) < 0.3f; },
+                "the bot to land");
+
+  Strike(bob, *PlayerOf(bob), *bot, 100);
+  bob.WaitVisible("KillPanel", 1);
+  ann->Quit();
+  ann.reset();
+  bob.Wait(KillCameraController::TimeShowKillCamera - 0.5f);
+  EXPECT_TRUE(bob.IsVisible("KillPanel"));
+  EXPECT_FALSE(bob.IsVisible("PlayAgain"));
+  bob.WaitVisible("PlayAgain", 4);
+  bob.Wait(2);
+  bob.Tap("ToBase");
+  bob.WaitScene("Base");
+  EXPECT_EQ(ReportedEvents(bob, "battle_finish").size(), 1u);
 }
 
 TEST(SurvivalResults, ADeathThenTheLastKillThenTheTimeAreScoredOnce) {

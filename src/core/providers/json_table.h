@@ -8,12 +8,14 @@ namespace ringfall::core {
 // The text of a built-in table. Throws the usual messages when it is missing or empty.
 std::string LoadTableText(const IKestrelResourceProvider& resources, std::string_view jsonPath);
 
-// A built-in table, read through the JSON mapper: what a data provider's LoadData needs.
+// A built-in table, read through the JSON mapper: what a data provider's LoadData needs. By
+// default a member named twice replaces the first; `parse` can refuse that instead.
 template <class Table>
-Table LoadTable(const IKestrelResourceProvider& resources, std::string_view jsonPath) {
+Table LoadTable(const IKestrelResourceProvider& resources, std::string_view jsonPath,
+                Json (*parse)(std::string_view) = &Json::Parse) {
   const std::string text = LoadTableText(resources, jsonPath);
   try {
-    return JsonMapper::Current().FromText<Table>(text);
+    return JsonMapper::Current().Read<Table>(parse(text));
   } catch (const Error& error) {
     throw Error("{} (in {})", error.what(), jsonPath);
   }

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "kestrel/support/error.h"
 
@@ -28,6 +29,14 @@ bool CheckDepth(int depth, Node::parse_event_t, Node&) {
   return true;
 }
 
+std::shared_ptr<void> ParseNode(std::string_view text, const Node::parser_callback_t& check) {
+  try {
+    return Own(Node::parse(text, check));
+  } catch (const Node::exception& exception) {
+    throw Error("Error. Json is malformed: {}", exception.what());
+  }
+}
+
 }  // namespace
 
 Json::Json() : _node(Own(nullptr)) {}
@@ -49,11 +58,24 @@ Json Json::Object(const std::vector<std::pair<std::string, Json>>& members) {
 }
 
 Json Json::Parse(std::string_view text) {
-  try {
-    return Json(Own(Node::parse(text, CheckDepth)));
-  } catch (const Node::exception& exception) {
-    throw Error("Error. Json is malformed: {}", exception.what());
-  }
+  return Json(ParseNode(text, CheckDepth));
+}
+
+Json Json::ParseWithUniqueNames(std::string_view text) {
+  // The names met so far in each object that is still open, innermost last.
+  std::vector<std::set<std::string>> openObjects;
+  return Json(ParseNode(text, [&](int depth, Node::parse_event_t event, Node& parsed) {
+    CheckDepth(depth, event, parsed);
+    if (event == Node::parse_event_t::object_start) {
+      openObjects.emplace_back();
+    } else if (event == Node::parse_event_t::object_end) {
+      openObjects.pop_back();
+    } else if (event == Node::parse_event_t::key &&
+               !openObjects.back().insert(parsed.get<std::string>()).second) {
+      throw Error("Error. Json names the member \"{}\" twice.", parsed.get<std::string>());
+    }
+    return true;
+  }));
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -33,6 +33,8 @@ class Json {
   // Malformed text, or text nested absurdly deep, throws or gives nothing.
   static Json Parse(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
+  // As Parse, but a member named twice in one object throws instead of the later one replacing it.
+  static Json ParseWithUniqueNames(std::string_view text);
   // On one line, without blanks.
   std::string Dump() const;
 

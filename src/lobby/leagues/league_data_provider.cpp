@@ -4,8 +4,10 @@
 
 namespace ringfall::lobby {
 
+// Each league is listed once: a second entry would change the first one's range unseen.
 void LeagueDataProvider::LoadData(std::string_view jsonAssetPath) {
-  _leaguesData = core::LoadTable<Table>(*_resourceProvider, jsonAssetPath);
+  _leaguesData =
+      core::LoadTable<Table>(*_resourceProvider, jsonAssetPath, &Json::ParseWithUniqueNames);
 }
 
 const LeagueData& LeagueDataProvider::GetLeagueData(ELeagueType leagueType) const {

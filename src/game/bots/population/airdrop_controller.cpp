@@ -28,6 +28,7 @@ BotSurvivalAirdropController::BotSurvivalAirdropController(
   for (const core::SpawnPointInfo& point : spawnPointProvider.GetAllSpawnPoints()) {
     _pointsForAirdrop.push_back(point.Position);
   }
+  _landingPoints = _pointsForAirdrop;
   for (const Handle<IBot>& bot : _botsAirdrop) {
     bot->AiModel()->OnAirdrop.Add(this, [this, bot](Vec3 start, Vec3 finish) {
       OnBotAirdrop({bot, start, finish});
@@ -59,17 +60,37 @@ Handle<IBot> BotSurvivalAirdropController::NextLocalBot() const {
   return found == _botsAirdrop.end() ? nullptr : *found;
 }
 
+// Where nothing lies below the airplane, a bot would fall for ever: it jumps instead from the same
+// height above a landing point near the airplane.
 void BotSurvivalAirdropController::AirdropForce() {
   const Vec3 jumpPoint = _airplane->GetJumpPoint().Position;
   const auto ground = Physics::Raycast({jumpPoint, -kUp});
-  if (!ground) {
+  if (!ground && _landingPoints.empty()) {
     throw Error("Error. There is no collider below airplane.");
   }
   for (const Handle<IBot>& bot : std::exchange(_botsAirdrop, {})) {
-    if (bot->IsLocal()) {
+    if (!bot->IsLocal()) {
+      continue;
+    }
+    if (ground) {
       bot->AiModel()->RaiseOnAirdrop(jumpPoint, ground->Point);
+    } else {
+      const Vec3 landing = TakeLandingNear(jumpPoint);
+      bot->AiModel()->RaiseOnAirdrop({landing.x, jumpPoint.y, landing.z}, landing);
     }
   }
+}
+
+// The nearest point not taken yet, or the nearest of all once every one is taken.
+Vec3 BotSurvivalAirdropController::TakeLandingNear(const Vec3& place) {
+  const auto distance = [&](const Vec3& point) { return SquaredLength(Flat(point - place)); };
+  if (_pointsForAirdrop.empty()) {
+    return *std::ranges::min_element(_landingPoints, {}, distance);
+  }
+  const auto nearest = std::ranges::min_element(_pointsForAirdrop, {}, distance);
+  const Vec3 landing = *nearest;
+  _pointsForAirdrop.erase(nearest);
+  return landing;
 }
 
 bool BotSurvivalAirdropController::AirdropProcess() {
@@ -102,9 +123,10 @@ std::optional<std::size_t> BotSurvivalAirdropController::GetAirdropAvailable(
 
 void BotSurvivalAirdropController::AirdropToPosition() const {
   for (const auto& [bot, start, finish] : _airdropList) {
+    // Level with its jump point, a bot has no slope to glide down: it falls as it will.
     const float height = start.y - finish.y;
     if (height == 0) {
-      throw Error("Error. Division by zero height.");
+      continue;
     }
     const Vec3 drift = Flat(finish - start) * -VelocityDown / height;
     bot->ControllersContainer()->AvatarController()->SetVelocity(drift + kUp * VelocityDown);

@@ -46,6 +46,7 @@ class BotSurvivalAirdropController final : public virtual IDisposable, public Li
  private:
   Handle<IBot> NextLocalBot() const;
   void AirdropForce();
+  Vec3 TakeLandingNear(const Vec3& place);
   bool AirdropProcess();
   std::optional<std::size_t> GetAirdropAvailable(const Vec3& currentPosition) const;
   void AirdropToPosition() const;
@@ -58,6 +59,8 @@ class BotSurvivalAirdropController final : public virtual IDisposable, public Li
   std::vector<BotSurvivalAirdropData> _airdropList;
   // Not taken yet.
   std::vector<Vec3> _pointsForAirdrop;
+  // All of them, taken or not.
+  std::vector<Vec3> _landingPoints;
   bool _canJump = false;
   bool _botDropExists = false;
   float _counterTime = 0;

@@ -24,6 +24,7 @@
 #include "game/modes/spawn_points/walking_camera_points.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/analytics/battle_finish.h"
+#include "services/network/rooms/room_data_provider.h"
 #include "services/plugins/localization/translator.h"
 
 namespace ringfall::game {
@@ -38,7 +39,10 @@ void HideWeaponInHand(const ICharacter& character) {
 
 }  // namespace
 
+// The match countdown knows its mode only once it runs, and a lost room is gone before the loss is
+// told: so the mode is the room's, taken while it is there.
 void DisconnectEventBuilder::Build(std::shared_ptr<IPlayer> player) {
+  _gameMode = Get<services::INetworkRoomDataProvider<EGameMode>>()->GetGameMode();
   _player = std::move(player);
   _player->OnDispose.Add(this, &DisconnectEventBuilder::OnPlayerDispose);
 }
@@ -66,7 +70,7 @@ void DisconnectEventBuilder::Dispose() {
 void DisconnectEventBuilder::ReportLostBattle() {
   const auto bots = static_cast<int>(
       std::ranges::count_if(Get<ICharactersStorage>()->GetCharacters(), &ICharacter::IsBot));
-  const bool isSurvival = Get<IGameRoundController>()->CurrentGameMode() == EGameMode::Survival;
+  const bool isSurvival = _gameMode == EGameMode::Survival;
   const int limit = Get<core::IMainConfig>()->GetIntegerValue(
       isSurvival ? core::EConfigProperty::MaxCharactersCountInSurvival
                  : core::EConfigProperty::MaxCharactersCountInDeathmatch);

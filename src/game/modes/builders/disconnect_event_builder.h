@@ -2,6 +2,7 @@
 
 #include "game/modes/container_user.h"
 #include "kestrel/support/disposable.h"
+#include "services/network/game_mode.h"
 
 namespace ringfall::game {
 
@@ -36,6 +37,7 @@ class DisconnectEventBuilder final : public IDisconnectEventBuilder,
   void FadeOut();
 
   std::shared_ptr<IPlayer> _player;
+  EGameMode _gameMode{};
 };
 
 }  // namespace ringfall::game

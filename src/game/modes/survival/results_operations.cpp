@@ -74,7 +74,16 @@ void SurvivalResultsOperations::OtherPlayerDie() {
 
 void SurvivalResultsOperations::OnLastDeathCounted() {
   Get<core::IKestrelEventMediator>()->OnUpdate.RemoveAll(this);
-  ShowResultsTableWithFade();
+  if (!IsLeftToTheKillCamera()) {
+    ShowResultsTableWithFade();
+  }
+}
+
+// The kill camera of the player's death opens the results after its fade, unless the countdown
+// stops first; then the countdown's own ending opens them.
+bool SurvivalResultsOperations::IsLeftToTheKillCamera() const {
+  return Get<IKillCameraController>()->IsShowing() &&
+         Get<IGameRoundController>()->RoundInProgress();
 }
 
 void SurvivalResultsOperations::LocalPlayerOnOnDie(EHitType hitType, EDamageType damageType,
@@ -103,7 +112,9 @@ void SurvivalResultsOperations::OnPlayerDisconnected(int disconnectedPlayerId) {
   if (const auto leaver = characters->GetCharacterById(disconnectedPlayerId)) {
     leaver->Die();
   }
-  ShowResultsTableWithFade();
+  if (!IsLeftToTheKillCamera()) {
+    ShowResultsTableWithFade();
+  }
 }
 
 void SurvivalResultsOperations::Score() {

@@ -20,7 +20,8 @@ class ISurvivalResultsOperations : public virtual IDisposable {
 };
 
 // Several of those endings may meet in one match. The first is scored, and the results open after
-// whichever fade ends first.
+// whichever fade ends first; while the player's kill camera runs, only the countdown's end cuts it
+// short.
 class SurvivalResultsOperations final : public ISurvivalResultsOperations,
                                         public Listener,
                                         private ContainerUser {
@@ -36,6 +37,7 @@ class SurvivalResultsOperations final : public ISurvivalResultsOperations,
   void OnAddCharacterToCharactersStorage(const std::shared_ptr<ICharacter>& character);
   void OtherPlayerDie();
   void OnLastDeathCounted();
+  bool IsLeftToTheKillCamera() const;
   void LocalPlayerOnOnDie(EHitType hitType, EDamageType damageType, EWeaponType weaponType,
                           int damageOwnerId, int weaponId, const std::vector<int>& assists);
   void OnPlayerDisconnected(int disconnectedPlayerId);
