@@ -13,6 +13,7 @@ namespace {
 constexpr int kWorkers = 4;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kRangeNotSatisfiable = 416;
 
 void ServeFile(const std::filesystem::path& folder, const std::string& id,
                httplib::Response& response) {
@@ -25,9 +26,24 @@ void ServeFile(const std::filesystem::path& folder, const std::string& id,
   }
 }
 
-void AddDate(const httplib::Request&, httplib::Response& response) {
+// Our files are small: one range of a file is all that a client needs, and a list of them would
+// make one short request a long answer.
+httplib::Server::HandlerResponse RefuseRangeLists(const httplib::Request& request,
+                                                  httplib::Response& response) {
+  if (request.ranges.size() <= 1) {
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
+  response.status = kRangeNotSatisfiable;
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+void FinishAnswer(const httplib::Request&, httplib::Response& response) {
   response.set_header("Date",
                       fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(std::time(nullptr))));
+  // The library gives a refused list of ranges the type of the parts that it did not send.
+  if (response.status == kRangeNotSatisfiable) {
+    response.headers.erase("Content-Type");
+  }
 }
 
 // The library's own default would let a second server share the port unnoticed.
@@ -42,7 +58,8 @@ std::unique_ptr<httplib::Server> MakeServer(std::filesystem::path folder) {
   server->set_socket_options(&ReuseAddressOnly);
   server->set_keep_alive_max_count(1);
   server->set_payload_max_length(0);
-  server->set_post_routing_handler(&AddDate);
+  server->set_pre_routing_handler(&RefuseRangeLists);
+  server->set_post_routing_handler(&FinishAnswer);
   server->Get("/time", [](const httplib::Request&, httplib::Response&) {});
   server->Get("/uc", [folder = std::move(folder)](const httplib::Request& request,
                                                   httplib::Response& response) {

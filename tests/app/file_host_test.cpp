@@ -1,7 +1,12 @@
 #include "app/file_host.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <list>
+#include <thread>
 
 #include "kestrel/io/files.h"
 #include "kestrel/io/http_request.h"
@@ -31,6 +36,47 @@ struct SilentServer {
 
   int Socket = socket(AF_INET, SOCK_STREAM, 0);
   int Port = 0;
+};
+
+// A plain client on loopback, for what the game's own client never sends.
+struct RawClient {
+  explicit RawClient(int port) {
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // So that a test fails rather than hangs on a server that never answers.
+    const timeval patience{.tv_sec = 10};
+    setsockopt(Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  }
+  ~RawClient() { close(Socket); }
+
+  bool Send(std::string_view text) const {
+    return send(Socket, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
+  }
+  // Whether the server has ended the connection, waiting at most `seconds` for it. Reads and
+  // drops what it says before that.
+  bool IsClosed(double seconds) const {
+    pollfd watched{Socket, POLLIN, 0};
+    std::array<char, 4096> bytes{};
+    while (poll(&watched, 1, static_cast<int>(seconds * 1000)) > 0) {
+      if (recv(Socket, bytes.data(), bytes.size(), MSG_DONTWAIT) <= 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // All that comes until the server closes the connection.
+  std::string Answer() const {
+    std::string answer;
+    std::array<char, 4096> bytes{};
+    for (ssize_t count = 0; (count = recv(Socket, bytes.data(), bytes.size(), 0)) > 0;) {
+      answer.append(bytes.data(), static_cast<size_t>(count));
+    }
+    return answer;
+  }
+
+  int Socket = socket(AF_INET, SOCK_STREAM, 0);
 };
 
 class FileHostTest : public EngineTest {
@@ -68,6 +114,33 @@ TEST_F(FileHostTest, RequestsFailBeyondTheirLimits) {
   EXPECT_EQ(Fetch(_host.Port(), "/uc?id=big", {.MaxBytes = 1001}).Error, "");
   EXPECT_NE(Fetch(_host.Port(), "/uc?id=big", {.MaxBytes = 1000}).Error, "");
   EXPECT_NE(Fetch(SilentServer().Port, "/", {.TimeoutSeconds = 0.05f}).Error, "");
+}
+
+TEST_F(FileHostTest, ServesOneRangeAndRefusesLists) {
+  WriteFile(_folder.Path() / "hosted/file_1", "content");
+  std::string many = "0-6";
+  for (int range = 1; range < 800; ++range) {
+    many += ",0-6";
+  }
+  struct Case {
+    std::string Range;
+    std::string Status;
+    std::string Body;
+  };
+  const Case cases[] = {{"bytes=1-3", "206", "ont"},
+                        {"bytes=-2", "206", "nt"},
+                        {"bytes=7-", "416", ""},
+                        {"bytes=0-1,3-4", "416", ""},
+                        {"bytes=" + many, "416", ""}};
+  for (const auto& [range, status, body] : cases) {
+    const RawClient client(_host.Port());
+    client.Send(fmt::format("GET /uc?id=file_1 HTTP/1.1\r\nHost: a\r\nRange: {}\r\n\r\n", range));
+    const std::string answer = client.Answer();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + status))
+        << range.substr(0, 20) << ": " << answer.substr(0, 200);
+    EXPECT_EQ(answer.substr(answer.find("\r\n\r\n") + 4), body) << range.substr(0, 20);
+    EXPECT_EQ(answer.find("multipart"), std::string::npos) << range.substr(0, 20);
+  }
 }
 
 TEST(HttpRequest, NeverWaitsOnTheRealClock) {
