@@ -79,6 +79,9 @@ struct RawClient {
   int Socket = socket(AF_INET, SOCK_STREAM, 0);
 };
 
+// A request that never ends: what it has sent so far is a valid beginning.
+constexpr std::string_view kUnfinished = "GET /time HTTP/1.1\r\nHost: a\r\nX-Pad: ";
+
 class FileHostTest : public EngineTest {
  protected:
   TempFolder _folder;
@@ -141,6 +144,56 @@ TEST_F(FileHostTest, ServesOneRangeAndRefusesLists) {
     EXPECT_EQ(answer.substr(answer.find("\r\n\r\n") + 4), body) << range.substr(0, 20);
     EXPECT_EQ(answer.find("multipart"), std::string::npos) << range.substr(0, 20);
   }
+}
+
+TEST_F(FileHostTest, AnswersBesideSlowAndIdleConnections) {
+  constexpr int kIdle = 100;
+  constexpr int kSlow = 4;
+  std::list<RawClient> others;
+  for (int client = 0; client < kIdle + kSlow; ++client) {
+    others.emplace_back(_host.Port());
+  }
+  for (auto slow = others.begin(); slow != std::next(others.begin(), kSlow); ++slow) {
+    slow->Send(kUnfinished);
+  }
+  const HttpResponse answer = Fetch(_host.Port(), "/time", {.TimeoutSeconds = 3});
+  EXPECT_EQ(answer.Error, "");
+  EXPECT_EQ(answer.Status, 200);
+}
+
+TEST_F(FileHostTest, DropsARequestThatTrickles) {
+  const RawClient client(_host.Port());
+  client.Send(kUnfinished);
+  const auto start = std::chrono::steady_clock::now();
+  // A byte each 100 ms keeps any timeout of single reads from ending it.
+  while (client.Send("a") && !client.IsClosed(0.1) &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(8)) {
+  }
+  EXPECT_TRUE(client.IsClosed(0)) << "still open after 8 s";
+}
+
+TEST_F(FileHostTest, StopsAtOnceWhateverTheClientsDo) {
+  // More than the socket buffers hold, so that a client that does not read holds up the answer.
+  WriteFile(_folder.Path() / "hosted/big", std::string(size_t{32} << 20, 'x'));
+  auto host = std::make_unique<FileHost>("127.0.0.1", 0, _folder.Path() / "hosted");
+  std::list<RawClient> clients;
+  for (int client = 0; client < 200; ++client) {
+    clients.emplace_back(host->Port()).Send(client % 2 ? kUnfinished : "");
+  }
+  clients.emplace_back(host->Port()).Send("GET /uc?id=big HTTP/1.1\r\nHost: a\r\n\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::atomic<bool> stopped = false;
+  std::thread stopping([&] {
+    host.reset();
+    stopped = true;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  while (!stopped && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(stopped) << "still serving 2 s after being stopped";
+  clients.clear();
+  stopping.join();
 }
 
 TEST(HttpRequest, NeverWaitsOnTheRealClock) {
