@@ -100,6 +100,9 @@ int Serve(const ServerOptions& options) {
   int signal = 0;
   sigwait(&stopSignals, &signal);
   Print(relay::ELogLevel::Info, "Stopping");
+  // The relay first, as nothing holds it up; the file host then drops whatever is still open.
+  server.reset();
+  files.reset();
   return EXIT_SUCCESS;
 }
 
