@@ -9,6 +9,7 @@
 #include "game/hud/perfomance/battle_perfomance.h"
 #include "game/modes/builders/disconnect_event_builder.h"
 #include "game/modes/exit/game_scene_logic.h"
+#include "game/modes/game_window_type.h"
 #include "game/modes/results/battle_results.h"
 #include "game/modes/round/game_round.h"
 #include "game/modes/round/landing_area_round.h"
@@ -79,6 +80,11 @@ void GameInfrastructure::Leave() {
 void GameInfrastructure::LoadNextScene() {
   const bool playsAgain = Get<ISharedRestartGameDataController>()->HasData();
   Get<INavigation>()->LoadSceneAsync(playsAgain ? ESceneType::Loading : ESceneType::Base);
+}
+
+bool GameInfrastructure::MayInterrupt() {
+  return _container.Has<game::IGameWindowFsm>() &&
+         Get<game::IGameWindowFsm>()->CurrentState() == game::EGameWindowType::BattleResultsWindow;
 }
 
 // The navigation has not recorded this root yet, so nothing else would dispose it.

@@ -21,6 +21,10 @@ class GameInfrastructure final : public InfrastructureTemplate {
   void Initialization() override;
   void Dispose() override;
 
+ protected:
+  // Not in the middle of a fight: from the results on.
+  bool MayInterrupt() override;
+
  private:
   using Storage = GameSoloBehaviorStorage;
   using Player = std::shared_ptr<game::IPlayer>;

@@ -1,6 +1,9 @@
 #include "infrastructures/infrastructure_template.h"
 
+#include "core/message_box/message_box.h"
+#include "core/message_box/save_failure_notice.h"
 #include "infrastructures/shared_container.h"
+#include "services/plugins/localization/translator.h"
 
 namespace ringfall::core {
 
@@ -13,6 +16,9 @@ InfrastructureTemplate::InfrastructureTemplate(SharedContainer& shared)
 
 void InfrastructureTemplate::CustomUpdate(float deltaTime) {
   KestrelEventMediator->CustomUpdate(deltaTime);
+  if (_container.Has<IMessageBox>() && MayInterrupt()) {
+    Get<SaveFailureNotice>()->ShowIfDue(*Get<IMessageBox>(), *Get<services::ITranslator>());
+  }
 }
 
 void InfrastructureTemplate::OnApplicationPause(bool pauseStatus) {

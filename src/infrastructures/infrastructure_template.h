@@ -25,6 +25,9 @@ class InfrastructureTemplate : public IInfrastructure, public Listener {
   Container& SceneContainer() { return _container; }
 
  protected:
+  // Whether a box may open now to tell of a failed save; otherwise the telling waits.
+  virtual bool MayInterrupt() { return true; }
+
   template <class Interface>
   std::shared_ptr<Interface> Get() {
     return _container.Resolve<Interface>();

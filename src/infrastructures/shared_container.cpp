@@ -2,6 +2,7 @@
 
 #include "core/config/configs_provider.h"
 #include "core/lifecycle/kestrel_api.h"
+#include "core/message_box/save_failure_notice.h"
 #include "core/navigation/scene_navigation.h"
 #include "core/profile/restart_game_data.h"
 #include "core/profile/shared_data.h"
@@ -33,6 +34,7 @@ SharedContainer::SharedContainer(std::shared_ptr<IKestrelAPI> api) {
 
 void SharedContainer::BindServices(std::shared_ptr<IKestrelAPI> api) {
   _container.BindInstance<IPlayerPrefsSecure>(MakePlayerPrefsSecure());
+  _container.Bind<SaveFailureNotice>();
   _container.Bind<ISharedDataLoader, SharedDataLoader>();
   _container.Bind<IKestrelResourceProvider, KestrelResourceProvider>();
   _container.BindInstance<INavigation>(std::make_shared<SceneNavigation<ESceneType>>(api));
@@ -60,6 +62,7 @@ void SharedContainer::BindServices(std::shared_ptr<IKestrelAPI> api) {
 }
 
 void SharedContainer::StartServices() {
+  _container.Resolve<SaveFailureNotice>()->Initialize();
   const auto config = _container.Resolve<IMainConfig>();
   config->LoadData("Jsons/MainConfig");
   for (const auto& [property, value] : Launch::Current().Options.ConfigOverrides) {
@@ -78,7 +81,7 @@ void SharedContainer::StartServices() {
 void SharedContainer::Inject(kestrel::Container& container) {
   container.CopyFrom<SharedData, IKestrelResourceProvider, INavigation, IKestrelAPI,
                      IKestrelTimeProvider, IMainConfig, ISharedRestartGameDataController,
-                     IPlayerPrefsSecure, IMatchmakingRules>(_container);
+                     IPlayerPrefsSecure, IMatchmakingRules, SaveFailureNotice>(_container);
   container.CopyFrom<IShopSkinsDataProvider, ISkinsDataProvider, IShopSkinsStorage>(_container);
   container
       .CopyFrom<IAppRuntime, OfferwallRunState, IAnalyticsEvents, IABTestsGroupsStorage,

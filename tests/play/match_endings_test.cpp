@@ -10,6 +10,7 @@
 #include "liveops/counters/game_statistic_storage.h"
 #include "lobby/match_start/start_mode_game.h"
 #include "services/network/connection/connector.h"
+#include "testing/full_disk.h"
 #include "testing/match_test.h"
 #include "testing/survival_match.h"
 
@@ -98,6 +99,26 @@ TEST(MatchEndings, TheResultsTakeThePlaceOfAnOpenQuestion) {
   driver.Tap("Leave");
   driver.WaitVisible("PlayAgain");
   EXPECT_FALSE(driver.IsVisible("MessageBox"));
+}
+
+// A save that fails costs only what it held: the match still ends in its results, and the player
+// learns it once however many saves fail after.
+TEST(MatchEndings, OnAFullDiskTheResultsOpenAndThePlayerIsToldOnce) {
+  Driver driver(DeathmatchOptions(5));
+  WaitUntilPlaying(driver);
+  {
+    const FullDisk full;
+    driver.WaitVisible("PlayAgain");
+    EXPECT_EQ(ShownMessage(driver), "Your progress could not be saved: the disk may be full.");
+    driver.Tap("Buttons/Cancel");
+    driver.Tap("ToBase");
+    driver.WaitScene("Base");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.IsVisible("MessageBox"));
+  }
+  driver.KillAndRestart();
+  WaitUntilPlaying(driver);
+  EXPECT_EQ(SoftCurrency(driver), 0);
 }
 
 TEST(MatchEndings, ALostConnectionLeadsToLoginWithTheWalletIntact) {

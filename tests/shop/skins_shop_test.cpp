@@ -7,6 +7,7 @@
 #include "liveops/counters/game_statistic_storage.h"
 #include "shop/skins/shop_skins_storage.h"
 #include "shop/skins_window/shop_skins_view.h"
+#include "testing/full_disk.h"
 #include "testing/menu_test.h"
 
 namespace ringfall::shop {
@@ -46,6 +47,28 @@ class SkinsShop : public MenuTest {
     return initials;
   }
 };
+
+// A sale that cannot be saved would be undone by the next start, so it is not made at all.
+TEST_F(SkinsShop, OnAFullDiskNoSkinIsSoldAndThePlayerIsTold) {
+  Get<core::IWallet>()->AddCurrency(ECurrencyType::Soft, 300);
+  EnterShop();
+  {
+    const FullDisk full;
+    Tap({"Scout/Card/Buy"});
+    _driver.Wait(0.5f);
+    EXPECT_FALSE(_driver.IsVisible("Accept"));
+    EXPECT_EQ(TextOf("MessageBox/Frame/Body/Message"),
+              "Your progress could not be saved: the disk may be full.");
+    EXPECT_EQ(TextOf("Soft/Amount"), " 300");
+    EXPECT_FALSE(Get<IShopSkinsStorage>()->SkinThereIs("Scout"));
+    Tap({"Buttons/Cancel"});
+  }
+  Tap({"Scout/Card/Buy", "Award/Frame/Close"});
+  EXPECT_EQ(TextOf("Soft/Amount"), " 0");
+  Restart();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(Get<IShopSkinsStorage>()->SkinThereIs("Scout"));
+}
 
 TEST_F(SkinsShop, ASkinIsBoughtWithExactlyItsPriceAndWornInTheNextMatch) {
   Get<core::IWallet>()->AddCurrency(ECurrencyType::Soft, 299);

@@ -8,12 +8,16 @@
 namespace kestrel {
 namespace {
 
-// Two games may share a data folder; each holds the write lock for well under this.
+// Only one game uses a data folder at a time, but a tool may read it meanwhile.
 constexpr int kBusyTimeoutMs = 2000;
 
+// The log is folded back into the file every 16 pages (64 KiB) written, and cut back to 64 KiB
+// after that, so that it neither fills a small disk nor gives up the room that it already holds.
 constexpr const char* kSetUp = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
+  PRAGMA wal_autocheckpoint = 16;
+  PRAGMA journal_size_limit = 65536;
   CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
   SELECT key, value FROM preferences LIMIT 1;
 )";
@@ -41,12 +45,15 @@ class Statement {
 
   // True when there is a row to read.
   bool Step() {
-    const int result = sqlite3_step(_statement);
+    const int result = Run();
     if (result != SQLITE_ROW && result != SQLITE_DONE) {
       Fail(_database);
     }
     return result == SQLITE_ROW;
   }
+
+  // SQLITE_DONE, SQLITE_ROW or the failure.
+  int Run() { return sqlite3_step(_statement); }
 
   bool Yields(int type) { return Step() && sqlite3_column_type(_statement, 0) == type; }
   int Int() { return sqlite3_column_int(_statement, 0); }
@@ -67,6 +74,11 @@ class Statement {
   sqlite3* _database;
   sqlite3_stmt* _statement = nullptr;
 };
+
+template <class... Values>
+int Run(sqlite3* database, const char* sql, const Values&... values) {
+  return Statement(database, sql, values...).Run();
+}
 
 bool PassesCheck(sqlite3* database) {
   const auto isOk = [](void*, int, char** row, char**) -> int {
@@ -147,24 +159,25 @@ bool Preferences::Contains(std::string_view key) const {
   return Statement(_database.get(), kSelect, key).Step();
 }
 
-void Preferences::SetString(std::string_view key, std::string_view value) {
-  Statement(_database.get(), kReplace, key, value).Step();
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+  return !_isBatchLost && Wrote(Run(_database.get(), kReplace, key, value), key);
 }
 
-void Preferences::SetInt(std::string_view key, int value) {
-  Statement(_database.get(), kReplace, key, value).Step();
+bool Preferences::SetInt(std::string_view key, int value) {
+  return !_isBatchLost && Wrote(Run(_database.get(), kReplace, key, value), key);
 }
 
-void Preferences::SetFloat(std::string_view key, float value) {
-  Statement(_database.get(), kReplace, key, value).Step();
+bool Preferences::SetFloat(std::string_view key, float value) {
+  return !_isBatchLost && Wrote(Run(_database.get(), kReplace, key, value), key);
 }
 
-void Preferences::Remove(std::string_view key) {
-  Statement(_database.get(), "DELETE FROM preferences WHERE key = ?", key).Step();
+bool Preferences::Remove(std::string_view key) {
+  return !_isBatchLost &&
+         Wrote(Run(_database.get(), "DELETE FROM preferences WHERE key = ?", key), key);
 }
 
-void Preferences::Clear() {
-  Statement(_database.get(), "DELETE FROM preferences").Step();
+bool Preferences::Clear() {
+  return !_isBatchLost && Wrote(Run(_database.get(), "DELETE FROM preferences"), "everything");
 }
 
 void Preferences::Flush() {
@@ -172,30 +185,66 @@ void Preferences::Flush() {
     _isFlushWaiting = true;
     return;
   }
-  Statement(_database.get(), "PRAGMA wal_checkpoint(FULL)").Step();
+  // A log that cannot be folded back keeps what it holds, so this loses nothing.
+  if (Run(_database.get(), "PRAGMA wal_checkpoint(FULL)") != SQLITE_ROW) {
+    Log::Warning("Warning. Preferences could not be forced onto the disk: {}.",
+                 sqlite3_errmsg(_database.get()));
+  }
+}
+
+bool Preferences::Wrote(int result, std::string_view what) {
+  if (result == SQLITE_DONE || result == SQLITE_ROW) {
+    return true;
+  }
+  Log::Warning("Warning. Preferences: \"{}\" was not saved: {}.", what,
+               sqlite3_errmsg(_database.get()));
+  _isBatchLost = _batchDepth > 0;
+  Guarded([&] { OnWriteFailed(); });
+  return false;
+}
+
+// After a failed write the transaction may already have been rolled back; either way none of the
+// batch's writes stays.
+bool Preferences::EndOutermostBatch() {
+  sqlite3* database = _database.get();
+  const bool isStored = !_isBatchLost && Wrote(Run(database, "COMMIT"), "a batch");
+  if (sqlite3_get_autocommit(database) == 0) {
+    Run(database, "ROLLBACK");
+  }
+  _isBatchLost = false;
+  if (std::exchange(_isFlushWaiting, false)) {
+    Flush();
+  }
+  return isStored;
 }
 
 Preferences::Batch::Batch() : _preferences(Current()) {
-  if (_preferences._batchDepth == 0) {
-    Statement(_preferences._database.get(), "BEGIN IMMEDIATE").Step();
+  if (_preferences._batchDepth++ == 0) {
+    _preferences.Wrote(Run(_preferences._database.get(), "BEGIN IMMEDIATE"), "a batch");
   }
-  ++_preferences._batchDepth;
 }
 
-// What was written stays written, also when the batch ends by an exception: the values in memory
-// already changed, and a later write would store them anyway.
+// A batch that ends by an exception is stored all the same, unless a write of it failed: the
+// values in memory already changed, and a later write would store them anyway.
 Preferences::Batch::~Batch() {
-  if (--_preferences._batchDepth > 0) {
+  if (_hasEnded) {
     return;
   }
   try {
-    Statement(_preferences._database.get(), "COMMIT").Step();
-    if (std::exchange(_preferences._isFlushWaiting, false)) {
-      _preferences.Flush();
-    }
+    End();
   } catch (const std::exception& exception) {
     Log::Error("{}", exception.what());
   }
+}
+
+bool Preferences::Batch::End() {
+  if (std::exchange(_hasEnded, true)) {
+    throw Error("Error. A batch of preferences was ended twice.");
+  }
+  if (--_preferences._batchDepth > 0) {
+    return !_preferences._isBatchLost;
+  }
+  return _preferences.EndOutermostBatch();
 }
 
 }  // namespace kestrel

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kestrel/scene/service.h"
+#include "kestrel/support/event.h"
 
 struct sqlite3;
 
@@ -14,6 +15,8 @@ namespace kestrel {
 // The key-value store that outlives a run. Every write is a transaction of its own, so there is no
 // need to flush, and a process killed at any moment leaves either the old value or the new one.
 // A key holds one value: a text, an integer or a float. Asking for another kind finds nothing.
+// A write that does not reach the file, as on a full disk, leaves the stored value as it was, logs
+// a warning and raises `OnWriteFailed`, and the game goes on: only that save is lost.
 class Preferences final : public Service<Preferences> {
  public:
   // Lives in the engine's data folder, or in memory when there is none. A damaged file is renamed
@@ -25,11 +28,13 @@ class Preferences final : public Service<Preferences> {
   std::optional<float> FindFloat(std::string_view key) const;
   bool Contains(std::string_view key) const;
 
-  void SetString(std::string_view key, std::string_view value);
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
-  void Remove(std::string_view key);
-  void Clear();
+  // Each is false when the write failed, or, inside a batch, when an earlier write of the batch
+  // did; the batch's writes are then undone together.
+  bool SetString(std::string_view key, std::string_view value);
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
+  bool Remove(std::string_view key);
+  bool Clear();
 
   // Forces what was written onto the disk, so that it also survives a power cut. Inside a batch,
   // this waits for the batch to end.
@@ -45,9 +50,17 @@ class Preferences final : public Service<Preferences> {
     Batch& operator=(const Batch&) = delete;
     ~Batch();
 
+    // Ends the batch before its scope does; true when its writes are stored. An inner batch only
+    // tells whether they are still whole: the outermost one decides.
+    bool End();
+
    private:
     Preferences& _preferences;
+    bool _hasEnded = false;
   };
+
+  // Once for each write that failed, and once for a batch that could not be stored.
+  Event<> OnWriteFailed;
 
  private:
   struct Closer {
@@ -56,9 +69,13 @@ class Preferences final : public Service<Preferences> {
 
   // False when the file is damaged; any other failure throws.
   bool Open(const std::string& file);
+  // Takes the result of a write; on a failure marks the batch, if any, as lost and tells.
+  bool Wrote(int result, std::string_view what);
+  bool EndOutermostBatch();
 
   std::unique_ptr<sqlite3, Closer> _database;
   int _batchDepth = 0;
+  bool _isBatchLost = false;
   bool _isFlushWaiting = false;
 };
 

@@ -1,7 +1,5 @@
 #include "kestrel/scene/engine.h"
 
-#include <unistd.h>
-
 #include <random>
 #include <thread>
 
@@ -17,16 +15,8 @@ constexpr float kLongestFrame = 1.f / 3;
 
 thread_local Engine* currentEngine = nullptr;
 
-std::filesystem::path PrepareLogFile(const std::filesystem::path& dataFolder) {
-  if (dataFolder.empty()) {
-    return {};
-  }
-  std::error_code ignored;
-  std::filesystem::create_directories(dataFolder, ignored);
-  if (!std::filesystem::is_directory(dataFolder, ignored) || access(dataFolder.c_str(), W_OK)) {
-    throw Error("Error. The data folder {} cannot be written.", dataFolder.string());
-  }
-  return dataFolder / "game.log";
+std::filesystem::path LogFileOf(const std::filesystem::path& dataFolder) {
+  return dataFolder.empty() ? std::filesystem::path() : dataFolder / "game.log";
 }
 
 }  // namespace
@@ -39,7 +29,8 @@ Engine::Scope::~Scope() {
 
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)),
-      _log(PrepareLogFile(_options.DataFolder), _options.ConsoleLevel),
+      _dataFolderLock(_options.DataFolder),
+      _log(LogFileOf(_options.DataFolder), _options.ConsoleLevel),
       _random(_options.Seed ? *_options.Seed : std::random_device()()),
       _jsonMapper(std::make_unique<JsonMapper>()) {
   MakeCurrent();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "kestrel/io/folder_lock.h"
 #include "kestrel/scene/service.h"
 #include "kestrel/scene/time.h"
 #include "kestrel/support/clock.h"
@@ -25,7 +26,8 @@ struct EngineOptions {
   Clock DeviceClock = Clock::Stepped();
   // Nothing draws a seed from the machine.
   std::optional<std::uint64_t> Seed = 1;
-  // For preferences, logs and caches. When empty, nothing outlives the engine.
+  // For preferences, logs and caches; one engine at a time, in any process, may use a folder. When
+  // empty, nothing outlives the engine.
   std::filesystem::path DataFolder;
   ELogLevel ConsoleLevel = ELogLevel::Warning;
 };
@@ -92,6 +94,8 @@ class Engine {
   void ForEachService(Call call);
 
   EngineOptions _options;
+  // Taken before the log opens, so that a second game does not write into the first one's.
+  FolderLock _dataFolderLock;
   Log _log;
   Random _random;
   Time _time;

@@ -16,6 +16,10 @@ void ShopSkinsStorage::AddSkin(const std::string& skinName) {
   }
 }
 
+void ShopSkinsStorage::RemoveSkin(const std::string& skinName) {
+  std::erase(_skinsStorage, skinName);
+}
+
 void ShopSkinsStorage::AddGetProgress(const std::string& skinName, int amount) {
   _getProgressStorage[skinName] += amount;
 }

@@ -19,6 +19,8 @@ class IShopSkinsStorage {
   virtual ~IShopSkinsStorage() = default;
 
   virtual void AddSkin(const std::string& skinName) = 0;
+  // Takes back a skin whose sale could not be saved.
+  virtual void RemoveSkin(const std::string& skinName) = 0;
   virtual void AddGetProgress(const std::string& skinName, int amount) = 0;
   virtual void RemoveGetProgress(const std::string& skinName) = 0;
   virtual int GetGetProgress(const std::string& skinName) const = 0;
@@ -37,6 +39,7 @@ class ShopSkinsStorage final : public IShopSkinsStorage {
   explicit ShopSkinsStorage(std::shared_ptr<services::IPlayerPrefsSecure> playerPrefs);
 
   void AddSkin(const std::string& skinName) override;
+  void RemoveSkin(const std::string& skinName) override;
   void AddGetProgress(const std::string& skinName, int amount) override;
   void RemoveGetProgress(const std::string& skinName) override;
   int GetGetProgress(const std::string& skinName) const override;

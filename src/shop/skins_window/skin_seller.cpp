@@ -46,13 +46,18 @@ void SkinSeller::Buy(const Skin& skin) {
 }
 
 void SkinSeller::BuySoftSkin(const Skin& skin) {
-  if (_wallet->HaveCurrencyForCost(*skin)) {
-    const kestrel::Preferences::Batch priceAndSkin;
-    _wallet->SpendCurrency(*skin);
-    _analytics->SendEventSoftCurrency(ESoftCurrencyCategory::BuyItem, skin->Name,
-                                      ESoftCurrencyScreen::Shop, -skin->CurrencyValue);
-    HandOver(skin);
+  if (!_wallet->HaveCurrencyForCost(*skin)) {
+    return;
   }
+  kestrel::Preferences::Batch priceAndSkin;
+  _wallet->SpendCurrency(*skin);
+  if (!Keep(skin, priceAndSkin)) {
+    _wallet->AddCurrency(*skin);
+    return;
+  }
+  _analytics->SendEventSoftCurrency(ESoftCurrencyCategory::BuyItem, skin->Name,
+                                    ESoftCurrencyScreen::Shop, -skin->CurrencyValue);
+  OnObtained(skin);
 }
 
 void SkinSeller::BuyAdSkin(const Skin& skin) {
@@ -87,17 +92,28 @@ void SkinSeller::RewardComplitedView(const Skin& skin) {
   _storage->AddGetProgress(skin->Name, 1);
   _storage->Save();
   if (!IsOwned(*skin) && _storage->GetGetProgress(skin->Name) >= skin->CurrencyValue) {
-    HandOver(skin);
+    if (kestrel::Preferences::Batch skinOnly; Keep(skin, skinOnly)) {
+      OnObtained(skin);
+    }
   } else {
     OnViewCounted(skin);
   }
   _statistics->Increment(EStatisticType::AdsWatch);
 }
 
-void SkinSeller::HandOver(const Skin& skin) {
+// A skin whose sale did not reach the disk would be gone after a restart, so it is taken back
+// at once, and the sale is not shown.
+bool SkinSeller::Keep(const Skin& skin, kestrel::Preferences::Batch& sale) {
+  const bool wasOwned = _storage->SkinThereIs(skin->Name);
   _storage->AddSkin(skin->Name);
   _storage->Save();
-  OnObtained(skin);
+  if (sale.End()) {
+    return true;
+  }
+  if (!wasOwned) {
+    _storage->RemoveSkin(skin->Name);
+  }
+  return false;
 }
 
 }  // namespace ringfall::shop

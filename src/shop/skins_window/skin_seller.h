@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wallet/currency_storage.h"
+#include "kestrel/io/preferences.h"
 #include "shop/skins_window/price_text.h"
 
 namespace ringfall::liveops {
@@ -43,7 +44,9 @@ class SkinSeller final : public Listener {
   void ShowPromotion(const Skin& skin);
   void ShowAdvert(const Skin& skin);
   void RewardComplitedView(const Skin& skin);
-  void HandOver(const Skin& skin);
+  // Gives the skin, and ends the sale's batch; false, with the skin taken back, when the batch
+  // could not be stored.
+  bool Keep(const Skin& skin, kestrel::Preferences::Batch& sale);
 
   std::shared_ptr<core::IWallet> _wallet;
   std::shared_ptr<IShopSkinsStorage> _storage;

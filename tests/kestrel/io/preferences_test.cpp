@@ -8,6 +8,7 @@
 
 #include "kestrel/io/files.h"
 #include "testing/engine_test.h"
+#include "testing/full_disk.h"
 
 namespace kestrel {
 namespace {
@@ -99,6 +100,53 @@ TEST(Preferences, KeepTheWritesOfABatchTogetherThroughAKill) {
   const Preferences& store = Preferences::Current();
   ASSERT_TRUE(store.FindInt("coins").has_value());
   EXPECT_EQ(store.FindString("skin"), std::to_string(*store.FindInt("coins")));
+}
+
+// A full disk fails each save alone: the stored values stay as they were, a batch keeps all of its
+// writes or none, each failure is told, and the store works again once there is room.
+TEST(Preferences, ASaveThatTheDiskRefusesChangesNothingAndIsTold) {
+  const TempFolder folder;
+  {
+    Engine engine({.DataFolder = folder.Path()});
+    Preferences& store = Preferences::Current();
+    store.SetInt("coins", 100);
+    store.SetString("skins", "[]");
+    const auto listener = std::make_shared<Listener>();
+    int failures = 0;
+    store.OnWriteFailed.Add(listener, [&] { ++failures; });
+    {
+      const FullDisk full;
+      EXPECT_FALSE(store.SetInt("coins", 160));
+      EXPECT_FALSE(store.SetString("skins", std::string(100'000, 'x')));
+      Preferences::Batch sale;
+      store.SetInt("coins", 0);
+      store.SetString("skins", "[\"Scout\"]");
+      EXPECT_FALSE(sale.End());
+      EXPECT_EQ(failures, 3);
+    }
+    EXPECT_EQ(store.FindInt("coins"), 100);
+    EXPECT_EQ(store.FindString("skins"), "[]");
+
+    Preferences::Batch sale;
+    EXPECT_TRUE(store.SetInt("coins", 0));
+    EXPECT_TRUE(store.SetString("skins", "[\"Scout\"]"));
+    EXPECT_TRUE(sale.End());
+    EXPECT_EQ(failures, 3);
+  }
+  Engine engine({.DataFolder = folder.Path()});
+  EXPECT_EQ(Preferences::Current().FindInt("coins"), 0);
+  EXPECT_EQ(Preferences::Current().FindString("skins"), "[\"Scout\"]");
+}
+
+// On a small disk the write-ahead log must not grow with every save of a long run.
+TEST(Preferences, KeepTheirWriteAheadLogSmall) {
+  const TempFolder folder;
+  Engine engine({.DataFolder = folder.Path()});
+  for (int round = 0; round < 300; ++round) {
+    Preferences::Current().SetString(fmt::format("record{}", round % 10),
+                                     std::string(4000, 'a' + round % 26));
+  }
+  EXPECT_LE(std::filesystem::file_size(folder.Path() / "preferences.db-wal"), 128 * 1024);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "kestrel/scene/scenes.h"
 #include "kestrel/scene/template.h"
 #include "testing/engine_test.h"
@@ -93,6 +96,31 @@ TEST(Engines, StepSideBySideAndRepeatFromASeed) {
 
 TEST(Engines, RefuseADataFolderThatCannotBeWritten) {
   EXPECT_THROWS_TEXT(Engine({.DataFolder = "/proc/nowhere"}), "cannot be written");
+}
+
+// Two games on one folder would each write the profile whole, and the last one would win.
+TEST(Engines, KeepASecondGameOutOfTheirDataFolderWhileTheyRun) {
+  const TempFolder folder;
+  const std::string inUse =
+      fmt::format("Error. The data folder {} is in use by another game.", folder.Path().string());
+  {
+    const Engine first({.DataFolder = folder.Path()});
+    EXPECT_THROWS_TEXT(Engine({.DataFolder = folder.Path()}), inUse);
+
+    const pid_t other = fork();
+    if (other == 0) {
+      try {
+        const Engine second({.DataFolder = folder.Path()});
+      } catch (const std::exception& exception) {
+        _exit(exception.what() == inUse ? 0 : 2);
+      }
+      _exit(1);
+    }
+    int status = -1;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  const Engine next({.DataFolder = folder.Path()});
 }
 
 }  // namespace
