@@ -4,6 +4,7 @@
 #include "services/plugins/settings/product_settings.h"
 #include "services/plugins/store/stored_json.h"
 #include "testing/engine_test.h"
+#include "testing/full_disk.h"
 
 namespace ringfall::services {
 namespace {
@@ -46,6 +47,37 @@ TEST_F(SignedStore, SetsWhatWasTamperedWithAsideUnderAKeyOfItsOwn) {
   EXPECT_EQ(_raw.FindString("key.damaged"), forgeries[0]);
   EXPECT_EQ(_store->GetString("other", "default"), "100");
   EXPECT_EQ(CountLogged("does not match its signature"), 5);
+}
+
+struct InAFolder {
+  TempFolder Folder;
+};
+
+class SignedStoreOnDisk : public InAFolder, public EngineTest {
+ protected:
+  SignedStoreOnDisk() : EngineTest({.DataFolder = Folder.Path()}) {}
+
+  std::shared_ptr<IPlayerPrefsSecure> _store = MakePlayerPrefsSecure();
+  Preferences& _raw = Preferences::Current();
+};
+
+// On a full disk the refused text cannot be moved: it stays where it was, to be set aside later.
+TEST_F(SignedStoreOnDisk, LeavesARefusedTextInPlaceWhileItCannotBeMoved) {
+  _store->SetString("key", "100");
+  const std::string forged = "9" + _raw.FindString("key")->substr(1);
+  _raw.SetString("key", forged);
+  {
+    const FullDisk full;
+    EXPECT_EQ(_store->GetString("key", "default"), "default");
+  }
+  EXPECT_EQ(_raw.FindString("key"), forged);
+  EXPECT_FALSE(_raw.Contains("key.damaged"));
+  EXPECT_EQ(CountLogged("The stored \"key\" does not match its signature, and is left in place."),
+            1);
+
+  EXPECT_EQ(_store->GetString("key", "default"), "default");
+  EXPECT_EQ(_raw.FindString("key.damaged"), forged);
+  EXPECT_FALSE(_raw.Contains("key"));
 }
 
 TEST_F(SignedStore, SetsATextOfTheWrongShapeAsideWithAWarning) {

@@ -9,26 +9,26 @@ namespace ringfall::services {
 namespace {
 
 // Moves the text under `key` to "key.damaged", or the first of "key.damaged2", "key.damaged3"...
-// that is free, as the damaged preferences file is moved; returns that key.
-std::string MoveAside(Preferences& preferences, std::string_view key, const std::string& text) {
+// that is free, as the damaged preferences file is moved; returns that key, or nothing when the
+// store refused the move, which then leaves the text where it was.
+std::optional<std::string> MoveAside(Preferences& preferences, std::string_view key,
+                                     const std::string& text) {
   std::string aside = fmt::format("{}.damaged", key);
   for (int number = 2; preferences.Contains(aside); ++number) {
     aside = fmt::format("{}.damaged{}", key, number);
   }
-  const Preferences::Batch together;
+  Preferences::Batch together;
   preferences.SetString(aside, text);
   preferences.Remove(key);
-  return aside;
+  return together.End() ? std::optional(aside) : std::nullopt;
 }
 
 // A store that cannot be written leaves the text where it is: the reader goes on without it.
 void SetAsideWithWarning(std::string_view key, std::string_view why, const std::string& text) {
-  try {
-    const std::string aside = MoveAside(Preferences::Current(), key, text);
-    Log::Warning("Warning. The stored \"{}\" {}, and was set aside as \"{}\".", key, why, aside);
-  } catch (const std::exception& exception) {
-    Log::Warning("Warning. The stored \"{}\" {}, and is left in place: {}", key, why,
-                 exception.what());
+  if (const auto aside = MoveAside(Preferences::Current(), key, text)) {
+    Log::Warning("Warning. The stored \"{}\" {}, and was set aside as \"{}\".", key, why, *aside);
+  } else {
+    Log::Warning("Warning. The stored \"{}\" {}, and is left in place.", key, why);
   }
 }
 
