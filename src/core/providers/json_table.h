@@ -5,17 +5,23 @@
 
 namespace ringfall::core {
 
-// The text of a built-in table. Throws the usual messages when it is missing or empty.
+// The text of a built-in table. Throws the usual messages when it is missing or empty; an empty one
+// is a DamagedFile.
 std::string LoadTableText(const IKestrelResourceProvider& resources, std::string_view jsonPath);
+// The error for a built-in table that cannot be read, naming its file.
+DamagedFile DamagedTable(std::string_view jsonPath, std::string_view fault);
 
-// A built-in table, read through the JSON mapper: what a data provider's LoadData needs.
+// A built-in table, read through the JSON mapper: what a data provider's LoadData needs. A table
+// that does not read as one is a DamagedFile.
 template <class Table>
 Table LoadTable(const IKestrelResourceProvider& resources, std::string_view jsonPath) {
   const std::string text = LoadTableText(resources, jsonPath);
   try {
     return JsonMapper::Current().FromText<Table>(text);
+  } catch (const DamagedFile&) {
+    throw;
   } catch (const Error& error) {
-    throw Error("{} (in {})", error.what(), jsonPath);
+    throw DamagedTable(jsonPath, error.what());
   }
 }
 
