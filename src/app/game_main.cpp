@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
     CrashReports::Current().Watch();
     game.Start();
     game.Engine().Run();
-    return EXIT_SUCCESS;
+    return game.Engine().HaltedBy().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

@@ -33,9 +33,20 @@ std::string LoadTableText(const IKestrelResourceProvider& resources, std::string
     throw Error("Error. Json: {} - not found in resources.", jsonPath);
   }
   if (asset->Text.empty()) {
-    throw Error("Error. Json file is empty.");
+    throw DamagedTable(jsonPath, "Error. Json file is empty.");
   }
   return asset->Text;
+}
+
+DamagedFile DamagedTable(std::string_view jsonPath, std::string_view fault) {
+  const std::string path(jsonPath);
+  std::string file = path;  // A table added in code has no file.
+  for (const char* extension : TextAsset::kExtensions) {
+    if (const auto found = Resources::FindFile(path + extension); found && file == path) {
+      file = found->string();
+    }
+  }
+  return DamagedFile(file, fmt::format("{} (in {})", fault, file));
 }
 
 void ConfigureJsonMapper() {

@@ -71,7 +71,8 @@ std::shared_ptr<void> Resources::Load(const Kind& kind, std::string_view path) {
       try {
         return (_entries[key] = {kind.LoadFile(*file), false}).Resource;
       } catch (const std::exception& exception) {
-        throw Error("Error. {} cannot be loaded. {}", file->string(), exception.what());
+        throw DamagedFile(file->string(), fmt::format("Error. {} cannot be loaded. {}",
+                                                      file->string(), exception.what()));
       }
     }
   }

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace kestrel {
@@ -51,6 +53,69 @@ Picture ToPicture(SDL_Surface* decoded, std::string_view source) {
   return picture;
 }
 
+int ReadBigEndian16(std::string_view bytes, size_t at) {
+  return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// What the PNG header (the first chunk, which must be IHDR) claims. The size is stored as two
+// 32-bit numbers; only their low halves are read, and a high half that is not zero reads as larger
+// than any picture we take.
+std::optional<glm::ivec2> ReadPngSize(std::string_view bytes) {
+  constexpr size_t kWidthAt = 16;
+  constexpr size_t kHeightAt = 20;
+  constexpr int kMuchTooLarge = std::numeric_limits<int>::max();
+  if (bytes.size() < kHeightAt + 4 || bytes.substr(12, 4) != "IHDR") {
+    return std::nullopt;
+  }
+  const auto side = [&](size_t at) {
+    return ReadBigEndian16(bytes, at) != 0 ? kMuchTooLarge : ReadBigEndian16(bytes, at + 2);
+  };
+  return glm::ivec2(side(kWidthAt), side(kHeightAt));
+}
+
+// What the first frame header (SOFn) of a JPEG claims, found by skipping the segments before it.
+std::optional<glm::ivec2> ReadJpegSize(std::string_view bytes) {
+  constexpr unsigned char kMarker = 0xFF;
+  size_t at = 2;  // After the start of image.
+  while (at + 4 <= bytes.size()) {
+    if (static_cast<unsigned char>(bytes[at]) != kMarker) {
+      return std::nullopt;
+    }
+    const auto type = static_cast<unsigned char>(bytes[at + 1]);
+    if (type == kMarker) {  // A fill byte.
+      ++at;
+      continue;
+    }
+    // Markers that stand alone: the restart markers and TEM.
+    if ((type >= 0xD0 && type <= 0xD7) || type == 0x01) {
+      at += 2;
+      continue;
+    }
+    // Every SOFn but DHT, JPG and DAC, which share their range.
+    const bool isFrame =
+        type >= 0xC0 && type <= 0xCF && type != 0xC4 && type != 0xC8 && type != 0xCC;
+    if (isFrame) {
+      if (at + 9 > bytes.size()) {
+        return std::nullopt;
+      }
+      return glm::ivec2(ReadBigEndian16(bytes, at + 7), ReadBigEndian16(bytes, at + 5));
+    }
+    if (type == 0xDA || type == 0xD9) {  // The scan or the end came first.
+      return std::nullopt;
+    }
+    at += 2 + ReadBigEndian16(bytes, at + 2);
+  }
+  return std::nullopt;
+}
+
+// Before decoding: the decoder sets aside the whole picture as the header states it, whatever the
+// bytes that follow hold.
+void RequireSmallEnough(std::optional<glm::ivec2> size, std::string_view source) {
+  if (size && std::max(size->x, size->y) > kMaxPictureSide) {
+    FailToRead(source, "it is too large");
+  }
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
   auto* bytes = static_cast<std::string*>(stream->hidden.unknown.data1);
   bytes->append(static_cast<const char*>(data), size * count);
@@ -65,9 +130,11 @@ Picture::Picture(int width, int height, Rgba8 fill)
 Picture DecodePicture(std::string_view bytes, std::string_view source) {
   const Stream stream = OpenBytes(bytes, source);
   if (IMG_isPNG(stream.get())) {
+    RequireSmallEnough(ReadPngSize(bytes), source);
     return ToPicture(IMG_LoadPNG_RW(stream.get()), source);
   }
   if (IMG_isJPG(stream.get())) {
+    RequireSmallEnough(ReadJpegSize(bytes), source);
     return ToPicture(IMG_LoadJPG_RW(stream.get()), source);
   }
   FailToRead(source, "it is neither PNG nor JPEG");

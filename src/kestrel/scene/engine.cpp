@@ -70,7 +70,10 @@ void Engine::Step(float deltaTime) {
   const Scope scope(*this);
   _options.DeviceClock.Step(deltaTime);
   RunPhase(EFramePhase::Poll, deltaTime);
-  if (!_isPaused) {
+  if (!_haltedBy.empty()) {
+    RunPhase(EFramePhase::Input, deltaTime);
+    RunPhase(EFramePhase::Draw, deltaTime);
+  } else if (!_isPaused) {
     RunFrame(std::min(deltaTime, kLongestFrame));
   }
   if (_isQuitRequested && !std::exchange(_hasQuit, true)) {
@@ -133,6 +136,12 @@ void Engine::NotifySceneUnloaded() {
   ForEachService([](IService& service) { service.OnSceneUnloaded(); });
 }
 
+void Engine::Halt(const DamagedFile& damage) {
+  if (_haltedBy.empty()) {
+    _haltedBy = damage.File().empty() ? "?" : damage.File();
+  }
+}
+
 void Engine::SetPaused(bool isPaused) {
   if (std::exchange(_isPaused, isPaused) != isPaused) {
     const Scope scope(*this);
@@ -171,6 +180,19 @@ Clock& Clock::Current() {
 
 JsonMapper& JsonMapper::Current() {
   return *Engine::Current()._jsonMapper;
+}
+
+void ReportException(const std::exception& exception) {
+  Engine* engine = Engine::CurrentOrNull();
+  if (engine != nullptr && !engine->HaltedBy().empty()) {
+    // It follows from the damage, which has been reported.
+    Log::Info("Exception: {}", exception.what());
+    return;
+  }
+  Log::Error("Exception: {}", exception.what());
+  if (const auto* damage = dynamic_cast<const DamagedFile*>(&exception); damage && engine) {
+    engine->Halt(*damage);
+  }
 }
 
 Log& Log::Current() {

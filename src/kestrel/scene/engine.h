@@ -8,6 +8,7 @@
 #include "kestrel/scene/service.h"
 #include "kestrel/scene/time.h"
 #include "kestrel/support/clock.h"
+#include "kestrel/support/error.h"
 #include "kestrel/support/log.h"
 #include "kestrel/support/random.h"
 
@@ -73,6 +74,13 @@ class Engine {
   void RequestQuit() { _isQuitRequested = true; }
   bool HasQuit() const { return _hasQuit; }
 
+  // Stops the game for good, for a file that it cannot go on without. From the next frame on only
+  // input and drawing run: the interface tells the player which file it is and quits when asked.
+  // The first file is kept.
+  void Halt(const DamagedFile& damage);
+  // The damaged file that halted the engine; empty while the game runs.
+  const std::string& HaltedBy() const { return _haltedBy; }
+
   // Holds a logic object that may still be on the call stack.
   void KeepUntilFrameEnd(std::shared_ptr<const void> object) { _kept.push_back(std::move(object)); }
 
@@ -102,6 +110,7 @@ class Engine {
   std::unique_ptr<JsonMapper> _jsonMapper;
   std::vector<std::pair<TypeKey, std::unique_ptr<IService>>> _services;
   std::vector<std::shared_ptr<const void>> _kept;
+  std::string _haltedBy;
   int _targetFrameRate = 60;
   bool _isPaused = false;
   bool _isQuitRequested = false;

@@ -20,4 +20,18 @@ class Error : public std::runtime_error {
       : std::runtime_error(fmt::vformat(text, fmt::make_format_args(first, rest...))) {}
 };
 
+// A file shipped with the game that cannot be read. The game cannot go on without it: where an
+// update ends, it halts the engine (Engine::Halt) instead of letting the game run on half built.
+class DamagedFile : public Error {
+ public:
+  // `file` as the player would look for it; `message` names it too.
+  DamagedFile(std::string file, const std::string& message)
+      : Error(message), _file(std::move(file)) {}
+
+  const std::string& File() const { return _file; }
+
+ private:
+  std::string _file;
+};
+
 }  // namespace kestrel

@@ -57,14 +57,18 @@ class Log {
   bool _isNotifying = false;
 };
 
-// Runs one update, routine step, input callback or network message. An exception ends only that: it
-// is logged as an error that begins with "Exception: ".
+// Logs an exception that ended an update as an error that begins with "Exception: ". A DamagedFile
+// also halts the current engine; once it is halted, what still fails is only written to the file.
+void ReportException(const std::exception& exception);
+
+// Runs one update, routine step, input callback or network message. An exception ends only that,
+// and is reported.
 template <class Call>
 void Guarded(Call&& call) {
   try {
     call();
   } catch (const std::exception& exception) {
-    Log::Error("Exception: {}", exception.what());
+    ReportException(exception);
   }
 }
 

@@ -4,8 +4,10 @@
 
 #include "kestrel/input/input.h"
 #include "kestrel/render/renderer.h"
+#include "kestrel/scene/engine.h"
 #include "kestrel/support/log.h"
 #include "kestrel/ui/canvas.h"
+#include "kestrel/ui/halt_screen.h"
 #include "kestrel/ui/immediate_gui.h"
 #include "kestrel/ui/paint/canvas_painter.h"
 #include "kestrel/ui/routing/hit_test.h"
@@ -21,7 +23,8 @@ Ui::Ui()
       _pointers(std::make_unique<PointerRouter>(*this)),
       _shortcuts(std::make_unique<KeyShortcuts>(*this)),
       _immediate(std::make_unique<ImmediateGui>()),
-      _painter(std::make_unique<CanvasPainter>(*this)) {}
+      _painter(std::make_unique<CanvasPainter>(*this)),
+      _halt(std::make_unique<HaltScreen>()) {}
 
 Ui::~Ui() = default;
 
@@ -51,7 +54,7 @@ SceneObject* Ui::HitTest(Vec2 position) const {
 }
 
 std::optional<Vec2> Ui::FindTouchPoint(const SceneObject& object) const {
-  if (!_isInputEnabled || !IsOpenToTouches(object)) {
+  if (!_isInputEnabled || !Engine::Current().HaltedBy().empty() || !IsOpenToTouches(object)) {
     return std::nullopt;
   }
   const bool mayBeMissed = !CatchesTouches(object);
@@ -98,11 +101,23 @@ void Ui::OnPhase(EFramePhase phase, float /*deltaTime*/) {
   if (phase != EFramePhase::Input) {
     return;
   }
+  if (Engine& engine = Engine::Current(); !engine.HaltedBy().empty()) {
+    return ShowHalt(engine);
+  }
   FeedFocusedField();
   _shortcuts->Route(_input);
   _pointers->Route(_input);
   _immediate->BeginPass(_input);
   Guarded([this] { OnImmediatePass(*_immediate); });
+  _input.SetPointerNeeded(_input.IsPointerLocked() && IsWaitingForClick());
+}
+
+// Only the halt screen hears touches, so that nothing of the game runs.
+void Ui::ShowHalt(Engine& engine) {
+  _immediate->BeginPass(_input);
+  if (_halt->Show(*_immediate, engine.HaltedBy())) {
+    engine.RequestQuit();
+  }
   _input.SetPointerNeeded(_input.IsPointerLocked() && IsWaitingForClick());
 }
 

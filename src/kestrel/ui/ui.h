@@ -12,6 +12,8 @@ namespace kestrel {
 class Canvas;
 class CanvasPainter;
 class Control;
+class Engine;
+class HaltScreen;
 class ImmediateGui;
 class Input;
 class KeyShortcuts;
@@ -58,6 +60,7 @@ class Ui final : public Service<Ui> {
 
  private:
   void FeedFocusedField();
+  void ShowHalt(Engine& engine);
   bool IsWaitingForClick() const;
 
   Input& _input;
@@ -67,6 +70,7 @@ class Ui final : public Service<Ui> {
   std::unique_ptr<KeyShortcuts> _shortcuts;
   std::unique_ptr<ImmediateGui> _immediate;
   std::unique_ptr<CanvasPainter> _painter;
+  std::unique_ptr<HaltScreen> _halt;
   Handle<TextField> _focused;
   bool _isInputEnabled = true;
 };

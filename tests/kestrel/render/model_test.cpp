@@ -113,5 +113,54 @@ TEST(PictureTest, SurvivesAFileAndNamesADamagedOne) {
   EXPECT_THROWS_TEXT(RasterizeSvg("not a drawing", "text.svg"), "text.svg");
 }
 
+// The start of a file that claims a size and stops before any pixels: a decoder that trusts the
+// header sets aside room for the whole picture before it finds out.
+std::string PictureHead(std::string_view format, uint32_t width, uint32_t height) {
+  const auto bigEndian = [](uint32_t number, int bytes) {
+    std::string text;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
+      text += static_cast<char>(number >> shift & 0xFF);
+    }
+    return text;
+  };
+  if (format == "png") {
+    return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + bigEndian(width, 4) +
+           bigEndian(height, 4) + std::string("\x08\x06\0\0\0", 5);
+  }
+  // A comment segment comes first, as in many real files; the scan's header ends it.
+  return std::string("\xff\xd8\xff\xfe\0\x04hi\xff\xc0\0\x11\x08", 13) + bigEndian(height, 2) +
+         bigEndian(width, 2) + std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10) +
+         std::string("\xff\xda\0\x0c\x03\x01\0\x02\x11\x03\x11\0\x3f\0", 14);
+}
+
+TEST(PictureTest, RefusesByItsHeaderAPictureTooLargeToDecode) {
+  struct Case {
+    const char* Format;
+    uint32_t Width;
+    uint32_t Height;
+    bool IsTooLarge;
+  };
+  const Case cases[] = {
+      {"png", 60000, 60000, true},
+      {"png", kMaxPictureSide + 1, 1, true},
+      {"png", 1, 70000, true},
+      {"png", 0x10000001, 1, true},
+      {"png", kMaxPictureSide, 2, false},
+      {"jpg", 60000, 60000, true},
+      {"jpg", 1, kMaxPictureSide + 1, true},
+      {"jpg", kMaxPictureSide, 2, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} {}x{}", each.Format, each.Width, each.Height));
+    try {
+      DecodePicture(PictureHead(each.Format, each.Width, each.Height), "head");
+      ADD_FAILURE() << "decoded";
+    } catch (const std::exception& error) {
+      EXPECT_EQ(std::string_view(error.what()).ends_with("too large"), each.IsTooLarge)
+          << error.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrel

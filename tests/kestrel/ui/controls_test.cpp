@@ -2,6 +2,7 @@
 #include "content/kit/lists.h"
 #include "content/kit/panels.h"
 #include "content/kit/window_frame.h"
+#include "kestrel/scene/scene_object.h"
 #include "kestrel/ui/immediate_gui.h"
 #include "kestrel/ui/ui.h"
 #include "testing/ui_test.h"
@@ -151,6 +152,47 @@ TEST_F(ControlsTest, ImmediateButtonsWorkWhileTheCanvasesAreSwitchedOff) {
   EXPECT_EQ(_clicks, 0);
   Tap(Vec2(50, 700));
   EXPECT_EQ(_clicks, 1);
+}
+
+TEST_F(ControlsTest, ADamagedFileHaltsTheGameBehindOneMessageUntilThePlayerQuits) {
+  struct Failing final : Component {
+    void Update(float) override {
+      ++Updates;
+      throw Error("Error. The table is not ready.");
+    }
+    int Updates = 0;
+  };
+  const Widget button = Counted(AddButton(_screen, "Button"));
+  const Failing& failing = SceneObject::Create("Failing").Add<Failing>();
+  int passes = 0;
+  Ui::Current().OnImmediatePass.Add(this, [&](ImmediateGui&) {
+    if (++passes == 2) {
+      throw DamagedFile("Jsons/Broken.json", "Error. Jsons/Broken.json cannot be loaded.");
+    }
+  });
+  ExpectError("Error. Jsons/Broken.json cannot be loaded.");
+  ExpectError("The table is not ready");  // Only the one before the halt.
+  StepFrames(2);
+  EXPECT_EQ(_engine.HaltedBy(), "Jsons/Broken.json");
+  // What failed after the damage, in the same frame, is kept in the file log only.
+  EXPECT_EQ(failing.Updates, 2);
+  EXPECT_EQ(CountLogged("The table is not ready"), 2);
+
+  Tap(button);
+  StepFrames(3);
+  EXPECT_EQ(_clicks, 0);
+  EXPECT_EQ(failing.Updates, 2);
+  EXPECT_EQ(passes, 2);
+  const auto& items = Ui::Current().Immediate().Items();
+  EXPECT_TRUE(std::ranges::any_of(items, [](const ImmediateGui::Item& item) {
+    return item.Words.find("Jsons/Broken.json") != std::string::npos;
+  }));
+  const auto quit = std::ranges::find(items, "HaltQuit", &ImmediateGui::Item::Name);
+  ASSERT_NE(quit, items.end());
+  EXPECT_FALSE(_engine.HasQuit());
+  Tap(quit->Area.Center());
+  EXPECT_TRUE(_engine.HasQuit());
+  EXPECT_EQ(CountLogged("cannot be loaded"), 1);
 }
 
 }  // namespace

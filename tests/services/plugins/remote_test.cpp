@@ -115,6 +115,13 @@ TEST_F(RemoteFiles, OnlyPicturesThatDecodeAreCachedOrServed) {
   AskPicture("picture");
   EXPECT_EQ(AnswersSoon(), Answers{"failed"});
   EXPECT_FALSE(exists(Cached("picture")));
+  // Refused by the size in its header, before anything is set aside for 60000 x 60000 pixels.
+  std::string claimsTooMuch = EncodePng(Picture(3, 2));
+  claimsTooMuch.replace(16, 8, std::string("\0\0\xea\x60\0\0\xea\x60", 8));
+  Host("picture", claimsTooMuch);
+  AskPicture("picture");
+  EXPECT_EQ(AnswersSoon(), Answers{"failed"});
+  EXPECT_EQ(CountLogged("it is too large"), 1);
 
   Host("picture", EncodePng(Picture(3, 2)));
   AskPicture("picture");
