@@ -209,7 +209,7 @@ TEST(ShotLead, ACopyLeadsByAgeAndShotAtALimitedSpeedAlsoAcrossTheClocksWrap) {
   EXPECT_EQ(SampleAge(100, 0), std::nullopt);
 
   for (const auto& [distance, roundTrip, seconds] :
-       {std::tuple(20.f, 0.f, 0.1f), {20, 0.1f, 0.15f}, {20, 0.3f, 0.3f}}) {
+       {std::tuple(20.f, 0.f, 0.1f), {20, 0.05f, 0.1f}, {20, 0.3f, 0.3f}}) {
     EXPECT_FLOAT_EQ(ShotTime(distance, roundTrip), seconds) << distance << " m " << roundTrip;
   }
 

@@ -33,7 +33,7 @@ float RoundTrip() {
 }
 
 float ShotTime(float distance, float roundTrip) {
-  return roundTrip / 2 + std::max(roundTrip / 2, distance / kBulletSpeed);
+  return std::max(roundTrip, distance / kBulletSpeed);
 }
 
 float ShotTime(const Vec3& position) {

@@ -14,10 +14,10 @@ std::optional<float> SampleAge(double timestamp, double now);
 // Each way is taken as half.
 float RoundTrip();
 
-// Seconds from now until a shot fired now reaches its victim's client, `roundTrip` seconds away
-// from the server as this client is, `distance` metres from this client's camera. The victim's
-// client replays the shot as if it had flown from the moment the server passed it on, so after the
-// way up it takes the longer of the way down and the flight.
+// Seconds from now until a shot fired now reaches its victim on the victim's client, `roundTrip`
+// seconds away through the server as this client is, `distance` metres from this client's camera.
+// That client replays the shot as if it had flown from the moment it was fired, so it is the longer
+// of the way there and the flight.
 float ShotTime(float distance, float roundTrip);
 // The same, from here to a copy at that position, over this client's connection.
 float ShotTime(const Vec3& position);
