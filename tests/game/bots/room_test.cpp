@@ -27,6 +27,8 @@ using drive::Driver;
 using namespace services;
 
 constexpr int kRoomSize = 10;
+// Metres a second: a rifle's bullet, near enough any other's.
+constexpr float kBulletSpeed = 200;
 
 // Three whole clients in one Deathmatch. Ann is the master, and Cat joins when the fight is on.
 class RoomOfThree : public testing::Test, public Listener {
@@ -134,7 +136,10 @@ TEST_F(RoomOfThree, AllSeeTheSameBotsRunShootAndDie) {
     for (const auto& bot : BotsOf(*_ann)) {
       const auto copy = CharacterOf(*_cat, bot->Id());
       const float turn = DeltaAngle(bot->Model()->Rotation().y, copy->Model()->Rotation().y);
-      strays += Distance(bot->Position(), copy->Position()) > 1.5f ||
+      // A copy stands where its bot will be once a shot of the late comer's gets there.
+      const float range = Distance(PlayerOf(*_cat)->Position(), copy->Position());
+      const Vec3 hit = bot->Position() + bot->Model()->Velocity() * (range / kBulletSpeed);
+      strays += Distance(hit, copy->Position()) > 1.5f ||
                 (aiming.contains(bot->Id()) && std::abs(turn) > 45);
       ++samples;
     }

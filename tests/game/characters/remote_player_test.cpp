@@ -2,6 +2,7 @@
 #include "game/characters/network/player_state_stream.h"
 #include "game/characters/network/relay_rpc_controller.h"
 #include "game/characters/network/rpc_names.h"
+#include "game/characters/network/shot_lead.h"
 #include "game/characters/player/player_views_factory.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/statistics/statistic_container.h"
@@ -132,14 +133,31 @@ TEST_F(RemotePlayerTest, AProtectedSpawnBlinksForTheOthersOnly) {
   EXPECT_TRUE(IsCopyDrawn());
 }
 
-TEST_F(RemotePlayerTest, AnImpossibleSampleIsDroppedWhole) {
+// A believable sample, however fast, puts the copy no further ahead than a runner goes in a second.
+TEST_F(RemotePlayerTest, AnImpossibleSampleIsDroppedWholeWithAWarning) {
+  _bob.MakeCurrent();
+  int warnings = 0;
+  Log::Current().OnMessage.Add(
+      this, [&](ELogLevel level, std::string_view) { warnings += level == ELogLevel::Warning; });
   const auto& stream = ObjectOf(Copy()).Require<services::RelayModelSync>();
   const Vec3 far(50, 0, 0);
-  for (const auto& [hp, velocity] : {std::pair(-1, 0.f), {7, NAN}, {7, 3e38f}}) {
-    stream.Read({hp, Vec3(velocity), Vec2(), far, Vec3()}, 0);
+  const double now = services::NetworkClient::ServerTime();
+  for (const auto& [hp, velocity, stamp] : {std::tuple(-1, 0.f, now),
+                                            {7, NAN, now},
+                                            {7, 3e38f, now},
+                                            {7, 0.f, now + 1000},
+                                            {7, 0.f, now - 1000}}) {
+    const int before = warnings;
+    stream.Read({hp, Vec3(velocity), Vec2(), far, Vec3()}, stamp);
     EXPECT_EQ(Copy().Model()->Hp(), 100);
     EXPECT_VEC3_NEAR(Copy().Position(), 0, 0, 0, 0.05f);
+    EXPECT_EQ(warnings, before + 1) << hp << " " << velocity << " " << stamp - now;
   }
+
+  stream.Read({7, Vec3(1e5f, 0, 0), Vec2(), far, Vec3()}, now - 5);
+  EXPECT_EQ(Copy().Model()->Hp(), 7);
+  EXPECT_VEC3_NEAR(Copy().Position(), 52.5f, 0, 0, 2.51f);
+  Log::Current().OnMessage.RemoveAll(this);
 }
 
 TEST_F(RemotePlayerTest, StatisticsFollowTheOwnerButOnlyItsIntegers) {
@@ -182,10 +200,22 @@ TEST_F(RemotePlayerTest, ALockLeadsItsTargetAndWobblesWithinItsRadius) {
   EXPECT_NEAR(widest, 0.58f, 0.05f);
 }
 
-TEST(PlayerStateStream, ExtrapolatesByAgeAtALimitedSpeedAlsoAcrossTheClocksWrap) {
-  EXPECT_VEC3_NEAR(Extrapolation({3, 0, 4}, 10, 10.1), 0.3f, 0, 0.4f, 1e-4f);
-  EXPECT_VEC3_NEAR(Extrapolation({1, 0, 0}, 10.5, 10), 1, 0, 0, 1e-4f);
-  EXPECT_VEC3_NEAR(Extrapolation({1, 0, 0}, 4294967.196, 0.4), 1, 0, 0, 1e-4f);
+TEST(ShotLead, ACopyLeadsByAgeAndShotAtALimitedSpeedAlsoAcrossTheClocksWrap) {
+  for (const auto& [stamp, now, age] :
+       {std::tuple(10.0, 10.1, 0.1f), {10.5, 10.0, 0.5f}, {4294967.196, 0.4, 0.5f}}) {
+    EXPECT_NEAR(SampleAge(stamp, now).value_or(-1), age, 1e-4f) << stamp << " " << now;
+  }
+  EXPECT_EQ(SampleAge(0, 100), std::nullopt);
+  EXPECT_EQ(SampleAge(100, 0), std::nullopt);
+
+  for (const auto& [distance, roundTrip, seconds] :
+       {std::tuple(20.f, 0.f, 0.1f), {20, 0.05f, 0.1f}, {20, 0.3f, 0.3f}}) {
+    EXPECT_FLOAT_EQ(ShotTime(distance, roundTrip), seconds) << distance << " m " << roundTrip;
+  }
+
+  EXPECT_VEC3_NEAR(Lead({3, 0, 4}, 0.1f), 0.3f, 0, 0.4f, 1e-4f);
+  EXPECT_VEC3_NEAR(Lead({3e5f, 0, 4e5f}, 0.1f), 0.3f, 0, 0.4f, 1e-4f);
+  EXPECT_VEC3_NEAR(Lead({5, 0, 0}, 30), 5, 0, 0, 1e-4f);
 }
 
 }  // namespace

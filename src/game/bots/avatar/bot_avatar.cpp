@@ -78,8 +78,9 @@ void BotAvatarController::SetTargetPosition(const Vec3& position) {
   _binder->InvokeEvent(LogicUnit::SetMoveTargetPosition, position);
 }
 
-void BotAvatarController::SetIntepolatePosition(const std::optional<Vec3>& position, float speed) {
-  _binder->InvokeEvent(LogicUnit::SetInterpolatePosition, BotGlide{position, speed});
+void BotAvatarController::SetIntepolatePosition(const std::optional<Vec3>& position, float speed,
+                                                const Vec3& goalVelocity) {
+  _binder->InvokeEvent(LogicUnit::SetInterpolatePosition, BotGlide{position, speed, goalVelocity});
 }
 
 void BotAvatarController::SetMoveState(bool state) {

@@ -22,10 +22,12 @@ KESTREL_ENUM(EBotAvatarControllerLogicUnit, SetPosition, SetRotation, SetVelocit
              SetInterpolatePosition, SetMoveState, SetAudioSource, TryJump, SetPositionFromView,
              SetRotationFromView, SetVelocityFromView, SetMoveDirectionFromView, Destroy);
 
-// Where a copy is gliding to, if anywhere, and at how many metres a second.
+// Where a copy is gliding to, if anywhere, and at how many metres a second. The goal of a copy of a
+// running bot goes on at its own velocity, in metres a second, and the copy with it.
 struct BotGlide {
   std::optional<Vec3> Position;
   float Speed = 0;
+  Vec3 Velocity{0};
 };
 
 // Moves, turns, shows and hides a bot's body, and keeps its model up to date with where that is.
@@ -50,7 +52,8 @@ class IBotAvatarController : public core::ILogic<EBotAvatarControllerLogicUnit> 
   // Ignored while the agent is off, as is SetMoveState.
   virtual void SetTargetPosition(const Vec3& position) = 0;
   // Without a position, ends the glide.
-  virtual void SetIntepolatePosition(const std::optional<Vec3>& position, float speed) = 0;
+  virtual void SetIntepolatePosition(const std::optional<Vec3>& position, float speed,
+                                     const Vec3& goalVelocity = Vec3(0)) = 0;
   virtual void SetMoveState(bool state) = 0;
   // Removes the bot's object from the scene.
   virtual void Destroy() = 0;
@@ -80,7 +83,8 @@ class BotAvatarController final : public IBotAvatarController, public Listener {
   void SetWalkAudioState(bool state) override;
   void Jump() override;
   void SetTargetPosition(const Vec3& position) override;
-  void SetIntepolatePosition(const std::optional<Vec3>& position, float speed) override;
+  void SetIntepolatePosition(const std::optional<Vec3>& position, float speed,
+                             const Vec3& goalVelocity = Vec3(0)) override;
   void SetMoveState(bool state) override;
   void Destroy() override;
 

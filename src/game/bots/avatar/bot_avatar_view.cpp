@@ -21,6 +21,8 @@ constexpr float kFootReach = 0.6f;
 // A glide's goal that is higher or lower than this is not on the same floor or slope.
 constexpr float kOtherFloor = 1.5f;
 constexpr float kJumpReach = 0.5f;
+// Seconds. A moving goal stops this long after it was set, should no news of its bot follow.
+constexpr float kMaxGoalMotion = 1;
 
 }  // namespace
 
@@ -51,8 +53,10 @@ void BotAvatarControllerView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder->AddListenerObject(Unit::SetCollisionState, this, &Self::SetCollisionState);
   _binder->AddListenerObject(Unit::SetNavMeshAgentState, this, &Self::SetNavMeshAgentState);
   _binder->AddListenerVector3(Unit::SetMoveTargetPosition, this, &Self::SetMoveTargetPosition);
-  _binder->AddListenerObject(Unit::SetInterpolatePosition, this,
-                             [this](const BotGlide& glide) { _glide = glide; });
+  _binder->AddListenerObject(Unit::SetInterpolatePosition, this, [this](const BotGlide& glide) {
+    _glide = glide;
+    _glideTime = 0;
+  });
   _binder->AddListenerObject(Unit::SetMoveState, this, &Self::SetMoveState);
   _binder->AddListenerObject(Unit::SetAudioSource, this, &Self::SetAudioSource);
   _binder->AddListenerObject(Unit::TryJump, this, &Self::TryJump);
@@ -136,15 +140,20 @@ void BotAvatarControllerView::Leave() {
 
 // The goal lies ahead of a walking bot at that bot's own height, so on a slope the straight way to
 // it leads through the ground or the air.
+// A moving goal carries the copy along, which makes up the rest of the way at the glide's speed.
 void BotAvatarControllerView::Glide(float deltaTime) {
+  const float motion = std::clamp(kMaxGoalMotion - _glideTime, 0.f, deltaTime);
+  _glideTime += deltaTime;
+  const Vec3 carried = _glide.Velocity * motion;
+  *_glide.Position += carried;
   const Vec3 from = Object().Position();
   Vec3 goal = *_glide.Position;
   const bool isWalking = _rigidbody->IsGrounded() && std::abs(goal.y - from.y) < kOtherFloor;
   if (isWalking) {
     goal.y = from.y;
   }
-  Vec3 position = MoveTowards(from, goal, deltaTime * _glide.Speed);
-  if (Distance(position, goal) <= kGlideEndDistance) {
+  Vec3 position = MoveTowards(from + carried, goal, deltaTime * _glide.Speed);
+  if (Distance(position, goal) <= kGlideEndDistance && carried == Vec3(0)) {
     _glide = {};
   }
   if (isWalking) {

@@ -41,6 +41,8 @@ class BotAvatarControllerView final : public core::View<EBotAvatarControllerLogi
   bool _avatarVisible = false;
   Vec3 _targetPosition{0};
   BotGlide _glide;
+  // Seconds since the glide was set.
+  float _glideTime = 0;
   Handle<CapsuleCollider> _collider;
   Handle<PhysicsBody> _rigidbody;
   Handle<NavAgent> _navMeshAgent;

@@ -6,10 +6,13 @@
 #include "game/bots/bot.h"
 #include "game/bots/creation/bot_arming.h"
 #include "game/bots/registry/bot_manager.h"
+#include "game/bots/sync/bot_sync_sender.h"
 #include "game/characters/model/character_model.h"
+#include "game/characters/network/shot_lead.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/statistics/statistic_container.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
+#include "kestrel/scene/time.h"
 #include "kestrel/support/log.h"
 #include "services/network/records/record_values.h"
 
@@ -18,6 +21,13 @@ namespace ringfall::game {
 using namespace services;
 
 namespace {
+
+// Seconds. Reports further apart than this tell nothing of a bot's pace.
+constexpr double kMaxReportGap = 0.5;
+// Seconds by which a copy is put ahead of a report at most, and metres a second that it runs at
+// most.
+constexpr float kMaxLead = 1;
+constexpr float kMaxSpeed = 5;
 
 // The zero vector stands for no goal.
 std::optional<Vec3> GoalOf(const Vec3& position) {
@@ -53,23 +63,6 @@ void BotChangeAiMoveState(IBot& bot, const RelayAiMoveBotData& move) {
 
 void BotChangeShotAvailable(IBot& bot, const RelayBoolBotData& available) {
   bot.AiModel()->SetShotAvaialble(available.Boolean);
-}
-
-void Follow(IBot& bot, const RelayUpdateBotData& update) {
-  if (update.Hp < 0) {
-    Log::Warning("Warning. Skipped negative hit points of bot {}.", update.Id);
-    return;
-  }
-  bot.Model()->SetHp(update.Hp);
-  const auto avatar = bot.ControllersContainer()->AvatarController();
-  const float distance = Distance(bot.Position(), update.Position);
-  if (distance >= BotSyncReceiver::kTeleportDistance) {
-    avatar->SetPosition(update.Position);
-  } else if (distance >= BotSyncReceiver::kGlideDistance) {
-    avatar->SetIntepolatePosition(update.Position, bot.Model()->MoveSpeed());
-  } else {
-    avatar->SetIntepolatePosition(std::nullopt, 0);
-  }
 }
 
 }  // namespace
@@ -148,6 +141,7 @@ void BotSyncReceiver::AddBotEvent(Content content) {
 void BotSyncReceiver::RemoveBotEvent(Content content) {
   if (const int* id = content.TryAs<int>()) {
     _botManager->RemoveBot(*id);
+    _reports.erase(*id);
   }
 }
 
@@ -202,6 +196,46 @@ void BotSyncReceiver::CatchUp(IBot& bot, const RelayStartBotData& state) {
   ai->SetCurrentAiAimState(state.AimAimState,
                            _charactersStorage->GetCharacterById(state.TargetCharacterId).get());
   ai->SetCurrentAiMoveState(state.AimMoveState, GoalOf(state.TargetPosition));
+}
+
+// A report places the bot half a second ahead. The copy stands where a shot fired now finds the
+// bot: further on by the report's way here from the master, about a round trip, and by the shot's
+// way there.
+void BotSyncReceiver::Follow(IBot& bot, const RelayUpdateBotData& update) {
+  if (update.Hp < 0) {
+    Log::Warning("Warning. Skipped negative hit points of bot {}.", update.Id);
+    return;
+  }
+  bot.Model()->SetHp(update.Hp);
+  const Vec3 velocity = EstimateVelocity(update);
+  const float lead = RoundTrip() + ShotTime(bot.Position()) - BotSyncSender::kLookAhead;
+  const Vec3 goal = update.Position + velocity * std::min(lead, kMaxLead);
+  const auto avatar = bot.ControllersContainer()->AvatarController();
+  const float distance = Distance(bot.Position(), goal);
+  const bool isRunning = velocity != Vec3(0);
+  if (distance >= kTeleportDistance) {
+    avatar->SetPosition(goal);
+  }
+  if (isRunning || (distance >= kGlideDistance && distance < kTeleportDistance)) {
+    avatar->SetIntepolatePosition(goal, bot.Model()->MoveSpeed(), velocity);
+  } else if (distance < kGlideDistance) {
+    avatar->SetIntepolatePosition(std::nullopt, 0);
+  }
+}
+
+Vec3 BotSyncReceiver::EstimateVelocity(const RelayUpdateBotData& update) {
+  const double now = Time::PreciseNow();
+  const auto last = _reports.find(update.Id);
+  Vec3 velocity{0};
+  if (last != _reports.end()) {
+    const double seconds = now - last->second.At;
+    const Vec3 way = update.Position - last->second.Position;
+    if (seconds > 0 && seconds <= kMaxReportGap && Length(way) < kTeleportDistance) {
+      velocity = ClampLength(way / static_cast<float>(seconds), kMaxSpeed);
+    }
+  }
+  _reports[update.Id] = {update.Position, now};
+  return velocity;
 }
 
 bool BotSyncReceiver::IsDeathmatch() const {

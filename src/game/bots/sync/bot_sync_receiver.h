@@ -17,7 +17,8 @@ class IInventoryItemFactory;
 class IWeaponDataProvider;
 
 // Makes this client's copies follow the master's bots. It ignores what anybody else sends, content
-// of the wrong kind, and bots that it does not know.
+// of the wrong kind, and bots that it does not know. A copy of a running bot runs on between
+// reports, so that it stands where a shot fired at it finds the bot on the master.
 class IBotSyncReceiver : public virtual IDisposable {
  public:
   virtual void BindReceiveEvents() = 0;
@@ -61,6 +62,15 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   std::shared_ptr<IBot> CreateCopy(int id);
   void CatchUp(IBot& bot, const services::RelayStartBotData& state);
   bool IsDeathmatch() const;
+  void Follow(IBot& bot, const services::RelayUpdateBotData& update);
+  // Metres a second, from the last two reports of the bot.
+  Vec3 EstimateVelocity(const services::RelayUpdateBotData& update);
+
+  // A bot's last reported position, and the game time when it came.
+  struct Report {
+    Vec3 Position;
+    double At = 0;
+  };
 
   std::shared_ptr<IBotManager> _botManager;
   std::shared_ptr<ICharactersStorage> _charactersStorage;
@@ -69,6 +79,7 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   std::shared_ptr<IInventoryItemFactory> _inventoryItemFactory;
   std::shared_ptr<IWeaponDataProvider> _weaponDataProvider;
   std::map<uint8_t, Delegate<Content>> _eventHandlers;
+  std::map<int, Report> _reports;
 };
 
 }  // namespace ringfall::game

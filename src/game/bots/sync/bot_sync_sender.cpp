@@ -19,9 +19,6 @@ namespace {
 
 using Code = ENetworkEvents;
 
-// Seconds. Copies are sent to where the bot will be by then.
-constexpr float kLookAhead = 0.5f;
-
 int IdOf(const ICharacter* character) {
   return character ? character->Id() : -1;
 }

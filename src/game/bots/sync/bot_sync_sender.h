@@ -23,6 +23,8 @@ class BotSyncSender final : public IBotSyncSender, public Listener {
  public:
   // Seconds from one report of positions and hit points to the next.
   static constexpr float SyncBotDataDelay = 0.15f;
+  // Seconds. A report places each bot where it will be by then.
+  static constexpr float kLookAhead = 0.5f;
 
   using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem>;
   BotSyncSender(std::shared_ptr<IBotManager> botManager,

@@ -150,6 +150,7 @@ void AvatarControllerRemoteView::SetPosition(const Vec3& position) {
     Teleport(position);
   }
   _position = position;
+  _rigidbody->SetPosition(position);
 }
 
 }  // namespace ringfall::game

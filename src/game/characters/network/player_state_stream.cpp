@@ -1,6 +1,8 @@
 #include "game/characters/network/player_state_stream.h"
 
 #include "game/characters/model/character_model.h"
+#include "game/characters/network/shot_lead.h"
+#include "kestrel/scene/time.h"
 #include "kestrel/support/log.h"
 #include "services/network/network_client.h"
 #include "services/network/objects/model_sync.h"
@@ -8,20 +10,21 @@
 namespace ringfall::game {
 namespace {
 
-// The room's clock counts milliseconds in 32 bits.
-constexpr double kClockWrapSeconds = 4294967.296;
-// A copy trails its samples, so they are pushed ahead faster than their owner goes.
-constexpr float kExtrapolationFactor = 2;
-constexpr float kMaxExtrapolationSpeed = 5;
 // Far beyond any world, and small enough that no sum or square of such vectors overflows.
 constexpr float kMaxLength = 1e6f;
+// A copy that a sample puts off its course by less than this many metres, the distance at which
+// its body leaps, makes up the difference at this many metres a second, less than a runner's speed,
+// so that it never leaps while its owner runs.
+constexpr float kMaxCorrection = 5;
+constexpr float kCatchUpSpeed = 4;
+
+// The game time at which a body put somewhere now is shown there: the physics steps have reached
+// the one before, also during a step, and a body is shown a step late.
+double ShownTime() {
+  return Time::PreciseNow() - Time::FixedFraction() * Time::kFixedDelta + Time::kFixedDelta;
+}
 
 }  // namespace
-
-Vec3 Extrapolation(const Vec3& velocity, double timestamp, double now) {
-  const auto age = static_cast<float>(std::abs(std::remainder(now - timestamp, kClockWrapSeconds)));
-  return ClampLength(velocity * kExtrapolationFactor, kMaxExtrapolationSpeed) * age;
-}
 
 PlayerStateStream::PlayerStateStream(std::shared_ptr<ICharacterModel> model,
                                      services::INetworkModelSync& modelSync)
@@ -41,23 +44,46 @@ PlayerStateStream::PlayerStateStream(std::shared_ptr<ICharacterModel> model,
                         }});
 }
 
+// Moves the copy on before each step.
+void PlayerStateStream::FixedStep(float deltaTime) {
+  if (_motion) {
+    _correction = MoveTowards(_correction, Vec3(0), kCatchUpSpeed * deltaTime);
+    _model->SetPosition(LeadPosition(ShownTime()) + _correction, true);
+  }
+}
+
 // Not-a-number fails each comparison too.
 bool PlayerStateStream::Sample::IsPlausible() const {
   return Hp >= 0 && Length(Velocity) < kMaxLength && Length(MoveDirection) < kMaxLength &&
          Length(Position) < kMaxLength && Length(LookPoint) < kMaxLength;
 }
 
-void PlayerStateStream::Apply(double timestamp) const {
-  if (!_received.IsPlausible()) {
+void PlayerStateStream::Apply(double timestamp) {
+  const std::optional<float> age = SampleAge(timestamp, services::NetworkClient::ServerTime());
+  if (!_received.IsPlausible() || !age) {
     Log::Warning("Warning. Dropped an impossible state of player {:?}.", _model->Nickname());
     return;
   }
-  const double now = services::NetworkClient::ServerTime();
+  const bool hadMotion = _motion.has_value();
+  // The server stamps a sample as it passes it on, after its way up from the owner.
+  const float sinceSent = *age + RoundTrip() / 2;
+  _motion = Motion{_received.Position, _received.Velocity, sinceSent, Time::PreciseNow()};
+  const Vec3 position = LeadPosition(ShownTime());
+  _correction = hadMotion ? _model->Position() - position : Vec3(0);
+  if (Length(_correction) > kMaxCorrection) {
+    _correction = Vec3(0);
+  }
   _model->SetHp(_received.Hp);
   _model->SetVelocity(_received.Velocity);
   _model->SetMoveDirection(_received.MoveDirection);
-  _model->SetPosition(_received.Position + Extrapolation(_received.Velocity, timestamp, now), true);
+  _model->SetPosition(position + _correction, true);
   _model->SetLookPoint(_received.LookPoint);
+}
+
+Vec3 PlayerStateStream::LeadPosition(double time) const {
+  const auto since = static_cast<float>(time - _motion->ArrivedAt);
+  const float shot = ShotTime(_model->Position());
+  return _motion->Position + Lead(_motion->Velocity, _motion->Age + since + shot);
 }
 
 }  // namespace ringfall::game

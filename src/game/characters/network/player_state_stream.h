@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "kestrel/scene/component.h"
 #include "kestrel/support/math.h"
@@ -13,15 +14,14 @@ namespace ringfall::game {
 
 class ICharacterModel;
 
-// How far a sample's position has moved on since it was stamped. Times are seconds of the room's
-// clock, which wraps.
-Vec3 Extrapolation(const Vec3& velocity, double timestamp, double now);
-
 // Streams a player's hit points, motion and aim from its own client to its copies. A copy applies a
-// sample whole or not at all.
+// sample whole or not at all, and then goes on along the sample's velocity, so that it stands where
+// a shot fired at it finds its owner.
 class PlayerStateStream final : public Component {
  public:
   PlayerStateStream(std::shared_ptr<ICharacterModel> model, services::INetworkModelSync& modelSync);
+
+  void FixedStep(float deltaTime) override;
 
  private:
   struct Sample {
@@ -33,11 +33,23 @@ class PlayerStateStream final : public Component {
     Vec3 Position;
     Vec3 LookPoint;
   };
+  // The last sample that was applied, as this client's clock saw it.
+  struct Motion {
+    Vec3 Position;
+    Vec3 Velocity;
+    // Seconds: how long ago its owner sent it when it arrived, and the game time then.
+    float Age = 0;
+    double ArrivedAt = 0;
+  };
 
-  void Apply(double timestamp) const;
+  void Apply(double timestamp);
+  Vec3 LeadPosition(double time) const;
 
   std::shared_ptr<ICharacterModel> _model;
   Sample _received;
+  std::optional<Motion> _motion;
+  // Metres that the copy still stands off its lead after a sample that changed its course.
+  Vec3 _correction{0};
 };
 
 }  // namespace ringfall::game

@@ -1,0 +1,49 @@
+#include "game/characters/network/shot_lead.h"
+
+#include "kestrel/render/camera.h"
+#include "kestrel/scene/scene_object.h"
+#include "services/network/network_client.h"
+
+namespace ringfall::game {
+namespace {
+
+// The room's clock counts milliseconds in 32 bits.
+constexpr double kClockWrapSeconds = 4294967.296;
+// Seconds. A stamp further from now than this is nonsense, not lateness.
+constexpr double kMaxStampOffset = 10;
+constexpr float kMaxLeadSeconds = 1;
+// Metres a second: a runner's top speed, and a rifle bullet's, which is near enough the others'
+// at the ranges where one aims.
+constexpr float kMaxLeadSpeed = 5;
+constexpr float kBulletSpeed = 200;
+
+}  // namespace
+
+std::optional<float> SampleAge(double timestamp, double now) {
+  const double age = std::remainder(now - timestamp, kClockWrapSeconds);
+  if (!(std::abs(age) <= kMaxStampOffset)) {
+    return std::nullopt;
+  }
+  // The clock may be corrected backwards by a little, which makes a fresh sample look early.
+  return static_cast<float>(std::abs(age));
+}
+
+float RoundTrip() {
+  return static_cast<float>(services::NetworkClient::Ping()) / 1000;
+}
+
+float ShotTime(float distance, float roundTrip) {
+  return std::max(roundTrip, distance / kBulletSpeed);
+}
+
+float ShotTime(const Vec3& position) {
+  const Camera* camera = Camera::FindMain();
+  const float distance = camera ? Distance(camera->Object().Position(), position) : 0;
+  return ShotTime(distance, RoundTrip());
+}
+
+Vec3 Lead(const Vec3& velocity, float seconds) {
+  return ClampLength(velocity, kMaxLeadSpeed) * std::clamp(seconds, 0.f, kMaxLeadSeconds);
+}
+
+}  // namespace ringfall::game

@@ -1,0 +1,155 @@
+#include "app/private_server.h"
+#include "drive/thumbs.h"
+#include "game/bots/bot_match.h"
+#include "game/characters/avatar/avatar_transform_points.h"
+#include "kestrel/physics/collider.h"
+#include "kestrel/scene/scene_object.h"
+#include "kestrel/scene/time.h"
+#include "relay/transport/memory_network.h"
+
+namespace ringfall::game {
+namespace {
+
+using drive::Driver;
+
+constexpr int kShots = 15;
+constexpr int kFramesBetweenShots = 6;
+// Metres, and metres a second.
+constexpr float kRange = 20;
+constexpr float kRunSpeed = 5;
+// A share of the hits on a target that stands.
+constexpr float kFairShare = 0.7f;
+
+// Ann is the room's master; Bob shoots, from 20 m, at her or at one of her bots, as he sees it.
+// The server takes the parameter's milliseconds each way.
+class MovingTarget : public testing::TestWithParam<int>, public Listener {
+ protected:
+  MovingTarget() {
+    _party.Server().Network().SetFaults({.Delay = relay::Millis(GetParam())});
+    for (std::optional<Driver>* client : {&_ann, &_bob}) {
+      client->emplace(_party, DeathmatchOptions(300, 2));
+      WaitUntilPlaying(**client);
+      (*client)->Engine();
+      SceneObject::Create("Stage").Add<BoxCollider>(Vec3(80, 2, 80), kStage - kUp);
+    }
+    PlayerOf(*_bob)->Model()->SetPosition(kStage, true);
+    _ann->Wait(4);
+  }
+
+  // How many of the shots that Bob fires at the target's copy, aiming at its drawn chest each
+  // frame, hurt the target where it is decided. Each frame, `move` makes the target go on.
+  int Hits(ICharacter& target, const std::function<void()>& move) {
+    const auto copy = CharacterOf(*_bob, target.Id());
+    const auto bob = PlayerOf(*_bob);
+    int hits = 0, shots = 0;
+    // A bullet may go on through one hit zone into another.
+    std::optional<uint64_t> lastHit;
+    target.Model()->OnTakeDamage.Add(
+        this, [&](EHitType, EDamageType, EWeaponType, int attacker, int) {
+          const uint64_t frame = Time::Frame();
+          if (attacker == bob->Id() && (!lastHit || frame - *lastHit >= kFramesBetweenShots / 2)) {
+            ++hits;
+            lastHit = frame;
+          }
+        });
+    bob->WeaponsContainer()->OnCurrentWeaponShot.Add(this, [&] { ++shots; });
+    drive::Thumbs thumbs(*_bob);
+    const auto chest = [&] {
+      _bob->Engine();
+      return copy->AvatarTransformPoints()->Object().Position() + kUp * 1.2f;
+    };
+    std::optional<int> finger;
+    Vec3 drawn = chest();
+    _widestStep = 0;
+    for (int frame = 0; shots < kShots; ++frame) {
+      if (frame > 60 * kShots) {
+        ADD_FAILURE() << "Bob fired only " << shots;
+        break;
+      }
+      _ann->Engine();
+      move();
+      if (target.Model()->Hp() < target.Model()->MaxHp()) {
+        target.Model()->SetHp(target.Model()->MaxHp());
+      }
+      thumbs.AimAt(chest());
+      if (finger) {
+        _bob->LiftFinger(*std::exchange(finger, std::nullopt));
+      } else if (frame >= kSettleFrames && frame % kFramesBetweenShots == 0) {
+        finger = _bob->FingerDown(_bob->PlaceOf("ShotButton"));
+      }
+      _bob->Step();
+      _speed = Length(target.Model()->Velocity());
+      _widestStep = std::max(_widestStep, Distance(chest(), std::exchange(drawn, chest())));
+    }
+    if (finger) {
+      _bob->LiftFinger(*finger);
+    }
+    _bob->Wait(1);
+    target.Model()->OnTakeDamage.RemoveAll(this);
+    bob->WeaponsContainer()->OnCurrentWeaponShot.RemoveAll(this);
+    return hits;
+  }
+
+  void ExpectFairShare(const char* what, int standing, int running) {
+    std::cout << what << " at " << GetParam() << " ms: standing " << standing << " of " << kShots
+              << ", running " << running << " of " << kShots << "\n";
+    EXPECT_GE(standing, kShots / 2);
+    EXPECT_GE(running, kFairShare * standing);
+  }
+
+  inline static const Vec3 kStage{0, 300, 0};
+  // Where the target starts to run, and where it stands still.
+  inline static const Vec3 kStart = kStage + Vec3(-12, 0, kRange);
+  inline static const Vec3 kMark = kStage + Vec3(0, 0, kRange);
+  static constexpr int kSettleFrames = 30;
+
+  drive::Party _party;
+  std::optional<Driver> _ann, _bob;
+  // Of the target at the last shot; and metres, the longest way of its copy from one frame to the
+  // next while it was shot at.
+  float _speed = 0;
+  float _widestStep = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Delays, MovingTarget, testing::Values(0, 60),
+                         [](const auto& delay) { return fmt::format("{}ms", delay.param); });
+
+TEST_P(MovingTarget, APlayerWhoRunsSidewaysIsHitAsOftenAsOneWhoStands) {
+  const auto ann = PlayerOf(*_ann);
+  ann->Model()->SetPosition(kMark, true);
+  _ann->Wait(1);
+  const int standing = Hits(*ann, [] {});
+
+  ann->Model()->SetPosition(kStart, true);
+  _ann->Wait(1);
+  drive::Thumbs thumbs(*_ann);
+  const int running = Hits(*ann, [&] {
+    thumbs.Face(kStage - ann->Position());
+    thumbs.Walk(kRight);
+  });
+  EXPECT_NEAR(_speed, kRunSpeed, 0.1f);
+  // Also as it starts to run.
+  std::cout << "its copy went at most " << _widestStep << " m in a frame\n";
+  EXPECT_LE(_widestStep, 2 * kRunSpeed * Driver::kFrameSeconds);
+  ExpectFairShare("a player", standing, running);
+}
+
+TEST_P(MovingTarget, ABotThatRunsIsHitAsOftenAsOneThatStands) {
+  const auto bot = ServiceOf<IBotManager>(*_ann)->CreateSpawnDetmatchBot(true);
+  Park(*bot, kMark);
+  _ann->Wait(4);
+  const auto avatar = bot->ControllersContainer()->AvatarController();
+  const int standing = Hits(*bot, [] {});
+
+  Park(*bot, kStart);
+  _ann->Wait(1);
+  // As it goes on a copy: along the ground, and telling its model how fast.
+  avatar->SetNavMeshAgentState(false);
+  avatar->SetIntepolatePosition(kStart + kRight * 3.f * kRange, kRunSpeed);
+  const int running = Hits(*bot, [] {});
+  EXPECT_NEAR(_speed, kRunSpeed, 0.3f);
+  ExpectFairShare("a bot", standing, running);
+}
+
+}  // namespace
+}  // namespace ringfall::game
