@@ -90,8 +90,10 @@ void StandartBullet::OnContact(const Contact& contact) {
   }
 }
 
-void RigidbodyBullet::LaunchBullet(const Vec3& direction, const Vec3& carried, double) {
-  Body().SetVelocity(direction * StartVelocityFactor + carried);
+// A shell flies far longer than a bullet, for which a copy stands ahead of its owner, so it goes as
+// fired on every client, along with nothing.
+void RigidbodyBullet::LaunchBullet(const Vec3& direction, const Vec3& /*carried*/, double) {
+  Body().SetVelocity(direction * StartVelocityFactor);
 }
 
 void RigidbodyBullet::Update(float) {
