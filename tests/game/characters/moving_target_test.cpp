@@ -2,6 +2,7 @@
 #include "drive/thumbs.h"
 #include "game/bots/bot_match.h"
 #include "game/characters/avatar/avatar_transform_points.h"
+#include "game/characters/hitting/avatar_hitting.h"
 #include "kestrel/physics/collider.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/time.h"
@@ -36,12 +37,18 @@ class MovingTarget : public testing::TestWithParam<int>, public Listener {
     _ann->Wait(4);
   }
 
-  // How many of the shots that Bob fires at the target's copy, aiming at its drawn chest each
-  // frame, hurt the target where it is decided. Each frame, `move` makes the target go on.
-  int Hits(ICharacter& target, const std::function<void()>& move) {
+  // Of the shots that Bob fires at the target's copy: how many hurt the target where that is
+  // decided, and in how many frames Bob's own bullets met the copy, which shows him a hit marker.
+  struct Outcome {
+    int Hits = 0;
+    int Markers = 0;
+  };
+
+  // Bob aims at the copy's drawn chest each frame. Each frame, `move` makes the target go on.
+  Outcome Shoot(ICharacter& target, const std::function<void()>& move) {
     const auto copy = CharacterOf(*_bob, target.Id());
     const auto bob = PlayerOf(*_bob);
-    int hits = 0, shots = 0;
+    int hits = 0, shots = 0, markers = 0;
     // A bullet may go on through one hit zone into another.
     std::optional<uint64_t> lastHit;
     target.Model()->OnTakeDamage.Add(
@@ -52,6 +59,12 @@ class MovingTarget : public testing::TestWithParam<int>, public Listener {
             lastHit = frame;
           }
         });
+    std::optional<uint64_t> lastMarker;
+    copy->AvatarHittingController()->OnHit.Add(this, [&](int attacker) {
+      if (attacker == bob->Id() && std::exchange(lastMarker, Time::Frame()) != Time::Frame()) {
+        ++markers;
+      }
+    });
     bob->WeaponsContainer()->OnCurrentWeaponShot.Add(this, [&] { ++shots; });
     drive::Thumbs thumbs(*_bob);
     const auto chest = [&] {
@@ -86,15 +99,20 @@ class MovingTarget : public testing::TestWithParam<int>, public Listener {
     }
     _bob->Wait(1);
     target.Model()->OnTakeDamage.RemoveAll(this);
+    copy->AvatarHittingController()->OnHit.RemoveAll(this);
     bob->WeaponsContainer()->OnCurrentWeaponShot.RemoveAll(this);
-    return hits;
+    return {hits, markers};
   }
 
-  void ExpectFairShare(const char* what, int standing, int running) {
-    std::cout << what << " at " << GetParam() << " ms: standing " << standing << " of " << kShots
-              << ", running " << running << " of " << kShots << "\n";
-    EXPECT_GE(standing, kShots / 2);
-    EXPECT_GE(running, kFairShare * standing);
+  void ExpectFairShare(const char* what, const Outcome& standing, const Outcome& running) {
+    std::cout << what << " at " << GetParam() << " ms: standing " << standing.Hits << " of "
+              << kShots << ", running " << running.Hits << " of " << kShots << "; Bob saw hits on "
+              << standing.Markers << " and " << running.Markers << "\n";
+    EXPECT_GE(standing.Hits, kShots / 2);
+    EXPECT_GE(running.Hits, kFairShare * standing.Hits);
+    // Bob sees each shot that counts, and no shot twice.
+    EXPECT_GE(running.Markers, kFairShare * standing.Markers);
+    EXPECT_LE(std::max(standing.Markers, running.Markers), kShots);
   }
 
   inline static const Vec3 kStage{0, 300, 0};
@@ -118,12 +136,12 @@ TEST_P(MovingTarget, APlayerWhoRunsSidewaysIsHitAsOftenAsOneWhoStands) {
   const auto ann = PlayerOf(*_ann);
   ann->Model()->SetPosition(kMark, true);
   _ann->Wait(1);
-  const int standing = Hits(*ann, [] {});
+  const Outcome standing = Shoot(*ann, [] {});
 
   ann->Model()->SetPosition(kStart, true);
   _ann->Wait(1);
   drive::Thumbs thumbs(*_ann);
-  const int running = Hits(*ann, [&] {
+  const Outcome running = Shoot(*ann, [&] {
     thumbs.Face(kStage - ann->Position());
     thumbs.Walk(kRight);
   });
@@ -139,14 +157,14 @@ TEST_P(MovingTarget, ABotThatRunsIsHitAsOftenAsOneThatStands) {
   Park(*bot, kMark);
   _ann->Wait(4);
   const auto avatar = bot->ControllersContainer()->AvatarController();
-  const int standing = Hits(*bot, [] {});
+  const Outcome standing = Shoot(*bot, [] {});
 
   Park(*bot, kStart);
   _ann->Wait(1);
   // As it goes on a copy: along the ground, and telling its model how fast.
   avatar->SetNavMeshAgentState(false);
   avatar->SetIntepolatePosition(kStart + kRight * 3.f * kRange, kRunSpeed);
-  const int running = Hits(*bot, [] {});
+  const Outcome running = Shoot(*bot, [] {});
   EXPECT_NEAR(_speed, kRunSpeed, 0.3f);
   ExpectFairShare("a bot", standing, running);
 }

@@ -216,6 +216,9 @@ TEST(ShotLead, ACopyLeadsByAgeAndShotAtALimitedSpeedAlsoAcrossTheClocksWrap) {
   EXPECT_VEC3_NEAR(Lead({3, 0, 4}, 0.1f), 0.3f, 0, 0.4f, 1e-4f);
   EXPECT_VEC3_NEAR(Lead({3e5f, 0, 4e5f}, 0.1f), 0.3f, 0, 0.4f, 1e-4f);
   EXPECT_VEC3_NEAR(Lead({5, 0, 0}, 30), 5, 0, 0, 1e-4f);
+  // A copy that has run out its lead stands, and a shot at it goes along with it no more.
+  EXPECT_VEC3_NEAR(LeadVelocity({3e5f, 0, 4e5f}, 0.1f), 3, 0, 4, 1e-4f);
+  EXPECT_VEC3_NEAR(LeadVelocity({5, 0, 0}, 30), 0, 0, 0, 1e-4f);
 }
 
 }  // namespace

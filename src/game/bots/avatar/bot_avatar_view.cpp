@@ -163,6 +163,10 @@ void BotAvatarControllerView::Glide(float deltaTime) {
   Object().SetPosition(position);
 }
 
+Vec3 BotAvatarControllerView::CopyVelocity() const {
+  return _glide.Position && _glideTime < kMaxGoalMotion ? _glide.Velocity : Vec3(0);
+}
+
 void BotAvatarControllerView::Report(const Vec3& velocity) {
   _binder->InvokeEvent(Unit::SetVelocityFromView, velocity);
   _binder->InvokeEvent(Unit::SetMoveDirectionFromView, Object().ToLocalDirection(velocity));

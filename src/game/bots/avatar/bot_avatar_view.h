@@ -2,6 +2,7 @@
 
 #include "core/lbv/view.h"
 #include "game/bots/avatar/bot_avatar.h"
+#include "game/characters/hitting/hit_collider.h"
 #include "game/characters/movement/avatar_flashing.h"
 
 namespace kestrel {
@@ -16,11 +17,14 @@ namespace ringfall::game {
 // A bot's body: walked by its agent on the master, and glided after it elsewhere. Add it before any
 // weapon, since it takes the skinned meshes that it finds for the body.
 class BotAvatarControllerView final : public core::View<EBotAvatarControllerLogicUnit>,
-                                      public IAvatarControllerView {
+                                      public IAvatarControllerView,
+                                      public ICopyMotion {
  public:
   void BinderInitialize(core::BinderRef<EBotAvatarControllerLogicUnit> binder) override;
   bool AvatarVisible() const override { return _avatarVisible; }
   void SetVisibleVesselState(bool isShow) override;
+  // That of a moving goal, which carries the copy, without the making up of the rest of the way.
+  Vec3 CopyVelocity() const override;
 
   void Wake() override;
   void Update(float deltaTime) override;

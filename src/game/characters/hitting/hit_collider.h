@@ -8,6 +8,7 @@
 #include "kestrel/physics/contact.h"
 #include "kestrel/scene/component.h"
 #include "kestrel/support/delegate.h"
+#include "kestrel/support/math.h"
 
 namespace ringfall::game {
 
@@ -28,6 +29,18 @@ struct HitColliderInfo {
   EHitType HitType = EHitType::Normal;
   // Multiplies a bullet's damage.
   float DamageModidier = 1;
+};
+
+// On the object of a copy of a character that is simulated on another client, which goes on by
+// itself between its owner's news.
+class ICopyMotion {
+ public:
+  virtual ~ICopyMotion() = default;
+
+  // Metres a second at which the copy and its hit zones go on now, as far as they run ahead of the
+  // owner's last news: none once they have reached the limit of that lead, nor for a character
+  // simulated here.
+  virtual Vec3 CopyVelocity() const = 0;
 };
 
 // On a character's object: sorts what touches it into bullets, ground, backpacks and the zone.

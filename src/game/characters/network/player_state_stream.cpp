@@ -80,10 +80,17 @@ void PlayerStateStream::Apply(double timestamp) {
   _model->SetLookPoint(_received.LookPoint);
 }
 
-Vec3 PlayerStateStream::LeadPosition(double time) const {
+Vec3 PlayerStateStream::CopyVelocity() const {
+  return _motion ? LeadVelocity(_motion->Velocity, LeadSeconds(ShownTime())) : Vec3(0);
+}
+
+float PlayerStateStream::LeadSeconds(double time) const {
   const auto since = static_cast<float>(time - _motion->ArrivedAt);
-  const float shot = ShotTime(_model->Position());
-  return _motion->Position + Lead(_motion->Velocity, _motion->Age + since + shot);
+  return _motion->Age + since + ShotTime(_model->Position());
+}
+
+Vec3 PlayerStateStream::LeadPosition(double time) const {
+  return _motion->Position + Lead(_motion->Velocity, LeadSeconds(time));
 }
 
 }  // namespace ringfall::game

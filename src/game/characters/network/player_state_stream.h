@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/characters/hitting/hit_collider.h"
 #include "kestrel/scene/component.h"
 #include "kestrel/support/math.h"
 
@@ -17,11 +18,13 @@ class ICharacterModel;
 // Streams a player's hit points, motion and aim from its own client to its copies. A copy applies a
 // sample whole or not at all, and then goes on along the sample's velocity, so that it stands where
 // a shot fired at it finds its owner.
-class PlayerStateStream final : public Component {
+class PlayerStateStream final : public Component, public ICopyMotion {
  public:
   PlayerStateStream(std::shared_ptr<ICharacterModel> model, services::INetworkModelSync& modelSync);
 
   void FixedStep(float deltaTime) override;
+  // That of the lead, without the making up of a changed course.
+  Vec3 CopyVelocity() const override;
 
  private:
   struct Sample {
@@ -43,6 +46,8 @@ class PlayerStateStream final : public Component {
   };
 
   void Apply(double timestamp);
+  // Seconds by which the copy runs ahead of the sample at that game time.
+  float LeadSeconds(double time) const;
   Vec3 LeadPosition(double time) const;
 
   std::shared_ptr<ICharacterModel> _model;

@@ -46,4 +46,9 @@ Vec3 Lead(const Vec3& velocity, float seconds) {
   return ClampLength(velocity, kMaxLeadSpeed) * std::clamp(seconds, 0.f, kMaxLeadSeconds);
 }
 
+Vec3 LeadVelocity(const Vec3& velocity, float seconds) {
+  const bool grows = seconds >= 0 && seconds < kMaxLeadSeconds;
+  return grows ? ClampLength(velocity, kMaxLeadSpeed) : Vec3(0);
+}
+
 }  // namespace ringfall::game

@@ -25,5 +25,7 @@ float ShotTime(const Vec3& position);
 // How far a copy stands ahead of its owner's sample after that many seconds: at no more than a
 // runner's speed, and for no longer than a second, so that no sample throws it across the map.
 Vec3 Lead(const Vec3& velocity, float seconds);
+// Metres a second at which that lead grows after that many seconds.
+Vec3 LeadVelocity(const Vec3& velocity, float seconds);
 
 }  // namespace ringfall::game

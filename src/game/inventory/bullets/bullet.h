@@ -40,6 +40,10 @@ class IBullet {
   virtual Vec3 Position() const = 0;
 
   virtual void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) = 0;
+  // For the next launch only: metres a second that it goes along with, on top of its own flight.
+  // A local shot at a copy that runs on by itself goes along with the copy, so that it meets the
+  // copy as the aim saw it. A shell goes along with nothing.
+  virtual void CarryAlong(const Vec3& velocity) = 0;
   // Launches it. The time is in seconds of the room's clock.
   virtual void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) = 0;
   // For this flight.

@@ -32,7 +32,7 @@ void BulletTemplate::InitializationView(const Vec3& position, const Vec3& direct
   _direction = direction;
   Object().Require<core::DespawnByTimeComponent>().InitDespawnByTime(DespawnTime);
   Object().SetPose(position, LookRotation(direction));
-  LaunchBullet(direction, shotTime);
+  LaunchBullet(direction, std::exchange(_carried, Vec3(0)), shotTime);
 }
 
 void BulletTemplate::PassThrough(const PhysicsBody& shooter) {
@@ -60,11 +60,12 @@ void BulletTemplate::ShowEffect(const std::string& name, const Contact& contact)
   }
 }
 
-// The stretch that is made up is swept like any other, so that it skips no wall and no victim.
-void StandartBullet::LaunchBullet(const Vec3& direction, double shotTime) {
+// The stretch that is made up is swept like any other, so that it skips no wall and no victim. The
+// streak keeps pointing along the direction, whatever carries the bullet.
+void StandartBullet::LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) {
   const double delay = std::abs(services::NetworkClient::ServerTime() - shotTime);
   _startPosition = Position();
-  Body().SetVelocity(direction * MoveSpeed);
+  Body().SetVelocity(direction * MoveSpeed + carried);
   Body().MovePosition(Position() +
                       Body().Velocity() * static_cast<float>(std::min<double>(delay, DespawnTime)));
 }
@@ -89,7 +90,9 @@ void StandartBullet::OnContact(const Contact& contact) {
   }
 }
 
-void RigidbodyBullet::LaunchBullet(const Vec3& direction, double) {
+// A shell flies far longer than a bullet, for which a copy stands ahead of its owner, so it goes as
+// fired on every client, along with nothing.
+void RigidbodyBullet::LaunchBullet(const Vec3& direction, const Vec3& /*carried*/, double) {
   Body().SetVelocity(direction * StartVelocityFactor);
 }
 

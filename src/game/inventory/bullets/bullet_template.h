@@ -18,6 +18,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   Vec3 Position() const final;
 
   void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) final;
+  void CarryAlong(const Vec3& velocity) final { _carried = velocity; }
   void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) final;
   void PassThrough(const PhysicsBody& shooter) final;
   void SetOnCollisionCallback(Delegate<> onCollision) final { _onCollision = onCollision; }
@@ -32,8 +33,8 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   std::string BloodFx;
 
  protected:
-  // The time is in seconds of the room's clock.
-  virtual void LaunchBullet(const Vec3& direction, double shotTime) = 0;
+  // The time is in seconds of the room's clock. `carried` is in metres a second.
+  virtual void LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) = 0;
 
   PhysicsBody& Body() const;
   bool ShowFx(const Vec3& position) const;
@@ -47,6 +48,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   WeaponDataPtr _weaponData;
   std::optional<Vec3> _direction;
   Vec3 _dispersion{0};
+  Vec3 _carried{0};
 };
 
 // Flies straight. A replayed one makes up for the time that its message took.
@@ -61,7 +63,7 @@ class StandartBullet final : public BulletTemplate {
   Handle<SceneObject> Tracer;
 
  private:
-  void LaunchBullet(const Vec3& direction, double shotTime) override;
+  void LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) override;
 
   Vec3 _startPosition{0};
 };
@@ -78,7 +80,7 @@ class RigidbodyBullet final : public BulletTemplate {
   float StartVelocityFactor = 40;
 
  private:
-  void LaunchBullet(const Vec3& direction, double shotTime) override;
+  void LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) override;
   void Splash();
 };
 

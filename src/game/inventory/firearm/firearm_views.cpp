@@ -1,5 +1,6 @@
 #include "game/inventory/firearm/firearm_views.h"
 
+#include "game/characters/hitting/hit_collider.h"
 #include "game/inventory/animator/shot_flash.h"
 #include "game/inventory/bullets/bullet.h"
 #include "kestrel/physics/body.h"
@@ -44,10 +45,16 @@ void LocalWeaponView::SetLookAtPosition(const Vec3& point) {
   SpawnBulletPoint->LookAt(point);
 }
 
+// A copy stands where its owner will be when the shot gets there, and is decided there: so the
+// shot counts when its line meets the copy as the copy stands now. This client's own bullet shows
+// that, carried along with the copy, which goes on while the bullet flies. The others are told of
+// the shot alone.
 void LocalWeaponView::ShotToCameraDirection(Handle<IBullet> bullet) {
   const Vec3 origin = ShotOrigin();
-  const Vec3 direction = AimFrom(origin) + bullet->Dispersion();
+  const Aim aim = AimFrom(origin);
+  const Vec3 direction = aim.Direction + bullet->Dispersion();
   AnnounceShot({origin, direction});
+  bullet->CarryAlong(aim.TargetVelocity);
   Launch(*bullet, origin, direction, ServerTime());
 }
 
@@ -64,7 +71,7 @@ Vec3 LocalWeaponView::ShotOrigin() const {
   return Physics::Linecast(breech, barrel.Origin, SolidToShots()) ? breech : barrel.Origin;
 }
 
-Vec3 LocalWeaponView::AimFrom(const Vec3& origin) const {
+LocalWeaponView::Aim LocalWeaponView::AimFrom(const Vec3& origin) const {
   const Camera& camera = Camera::Main();
   const Ray sight{camera.Object().Position() + camera.Object().Forward(),
                   camera.ViewportToRay(_viewportPoint).Direction};
@@ -72,7 +79,14 @@ Vec3 LocalWeaponView::AimFrom(const Vec3& origin) const {
   const Vec3 target = hit ? hit->Point : sight.PointAt(MaxDistanceToTarget);
   const Vec3 toTarget = Normalized(target - origin);
   const Vec3 barrel = SpawnBulletPoint->Forward();
-  return hit && Angle(barrel, toTarget) > MaxAngleBetweenWeaponAndCamera ? barrel : toTarget;
+  if (!hit) {
+    return {toTarget};
+  }
+  if (Angle(barrel, toTarget) > MaxAngleBetweenWeaponAndCamera) {
+    return {barrel};
+  }
+  const auto* copy = hit->Object().GetInParents<ICopyMotion>();
+  return {toTarget, copy ? copy->CopyVelocity() : Vec3(0)};
 }
 
 void RemoteWeaponView::BinderInitialize(core::BinderRef<Unit> binder) {

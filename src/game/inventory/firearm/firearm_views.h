@@ -31,7 +31,14 @@ class LocalWeaponView final : public FirearmView {
   void ShotToCameraDirection(Handle<IBullet> bullet);
   void ShotToWeaponDirection(Handle<IBullet> bullet);
   Vec3 ShotOrigin() const;
-  Vec3 AimFrom(const Vec3& origin) const;
+
+  // Where a shot from the origin goes, and in metres a second how fast what it is aimed at goes on
+  // by itself on this client: a copy of a character that is simulated elsewhere.
+  struct Aim {
+    Vec3 Direction;
+    Vec3 TargetVelocity{0};
+  };
+  Aim AimFrom(const Vec3& origin) const;
 
   Vec2 _viewportPoint{0};
   Handle<SceneObject> _rotateObject;
