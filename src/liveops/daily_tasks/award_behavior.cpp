@@ -25,26 +25,40 @@ DailyTaskAwardBehavior::DailyTaskAwardBehavior(
       _time(std::move(time)),
       _audio(std::move(audio)) {}
 
-void DailyTaskAwardBehavior::Award(const DailyTaskData& task,
-                                   std::shared_ptr<DailyTaskProgressData> progress) {
-  const kestrel::Preferences::Batch markAndReward;
-  progress->StartTimerTime = _time->DateTime();
-  _storage->SetDailyTaskProgressData(std::move(progress));
+bool DailyTaskAwardBehavior::Award(const DailyTaskData& task,
+                                   std::shared_ptr<DailyTaskProgressData> progress,
+                                   const std::function<void()>& alongside) {
+  kestrel::Preferences::Batch markAndReward;
+  const auto takenAt = std::exchange(progress->StartTimerTime, _time->DateTime());
+  _storage->SetDailyTaskProgressData(progress);
   _storage->SaveTasks();
   Pay(task.RewardType, task.RewardValue);
+  if (alongside) {
+    alongside();
+  }
+  // What did not reach the disk would be gone after a restart, so it is not shown as paid.
+  if (!markAndReward.End()) {
+    progress->StartTimerTime = takenAt;
+    _storage->SetDailyTaskProgressData(std::move(progress));
+    Pay(task.RewardType, -task.RewardValue);
+    return false;
+  }
   _awardWindow->ShowCurrency(task.RewardType, _translator->Get("REWARD"),
                              std::to_string(task.RewardValue),
                              {this, &DailyTaskAwardBehavior::CloseAwardWindow});
+  return true;
 }
 
 void DailyTaskAwardBehavior::Pay(core::ECurrencyType currency, int amount) {
-  if (currency != core::ECurrencyType::Danger) {
+  if (currency == core::ECurrencyType::Danger) {
+    _sharedData->PlayerDangerInternal += amount;
+    _sharedData->PlayerDangerPublic += amount;
+    _sharedData->Save();
+  } else if (amount >= 0) {
     _wallet->AddCurrency(currency, amount);
-    return;
+  } else {
+    _wallet->SpendCurrency(currency, -amount);
   }
-  _sharedData->PlayerDangerInternal += amount;
-  _sharedData->PlayerDangerPublic += amount;
-  _sharedData->Save();
 }
 
 void DailyTaskAwardBehavior::CloseAwardWindow() {

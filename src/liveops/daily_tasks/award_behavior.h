@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/wallet/currency_storage.h"
 #include "liveops/daily_tasks/progress_storage.h"
 
@@ -23,9 +25,13 @@ class IDailyTaskAwardBehavior {
  public:
   virtual ~IDailyTaskAwardBehavior() = default;
 
-  // Locks the task's slot and saves it, then pays the reward and shows it.
-  virtual void Award(const DailyTaskData& dailyTaskData,
-                     std::shared_ptr<DailyTaskProgressData> dailyTaskProgressData) = 0;
+  // Locks the task's slot and saves it, pays the reward, and runs `alongside` (may be empty), whose
+  // writes are stored together with those; then shows the reward. False when that could not be
+  // stored: the slot and the reward are then taken back and nothing is shown, and what `alongside`
+  // changed is the caller's to put back.
+  virtual bool Award(const DailyTaskData& dailyTaskData,
+                     std::shared_ptr<DailyTaskProgressData> dailyTaskProgressData,
+                     const std::function<void()>& alongside) = 0;
 };
 
 class DailyTaskAwardBehavior final : public IDailyTaskAwardBehavior, public Listener {
@@ -41,10 +47,12 @@ class DailyTaskAwardBehavior final : public IDailyTaskAwardBehavior, public List
                          std::shared_ptr<core::IKestrelTimeProvider> time,
                          std::shared_ptr<core::IAudioController> audio);
 
-  void Award(const DailyTaskData& dailyTaskData,
-             std::shared_ptr<DailyTaskProgressData> dailyTaskProgressData) override;
+  bool Award(const DailyTaskData& dailyTaskData,
+             std::shared_ptr<DailyTaskProgressData> dailyTaskProgressData,
+             const std::function<void()>& alongside) override;
 
  private:
+  // A negative amount takes back what was paid.
   void Pay(core::ECurrencyType currency, int amount);
   void CloseAwardWindow();
 

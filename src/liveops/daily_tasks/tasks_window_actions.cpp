@@ -1,5 +1,4 @@
 #include "core/audio/click.h"
-#include "kestrel/io/preferences.h"
 #include "liveops/analytics/analytics_events.h"
 #include "liveops/daily_tasks/award_behavior.h"
 #include "liveops/daily_tasks/skip_message.h"
@@ -14,8 +13,12 @@ using services::EShowResult;
 void DailyTasksWindowController::TakeReward(const Row& row) {
   core::PlayClick(*_audio);
   row.View->SetLockState(true);
-  row.ProgressData->Progress = 0;
-  _award->Award(row.Data, row.ProgressData);
+  const int progress = std::exchange(row.ProgressData->Progress, 0);
+  if (!_award->Award(row.Data, row.ProgressData, nullptr)) {
+    row.ProgressData->Progress = progress;
+    UpdateDailyTaskView(row);
+    return;
+  }
   _analytics->SendEventDailyChallenge(EDailyChallengeResult::Finish, EnumName(row.Data.TaskType),
                                       ShownTaskNames());
 }
@@ -38,31 +41,49 @@ void DailyTasksWindowController::AskToSkip(const Row& row) {
 }
 
 void DailyTasksWindowController::SkipForPrice(const Row& row) {
-  const kestrel::Preferences::Batch skipAndPrice;
-  Skip(row);
-  _wallet->SpendCurrency(row.Data.SkipType, row.Data.SkipCost);
+  const auto price = [&] { _wallet->SpendCurrency(row.Data.SkipType, row.Data.SkipCost); };
+  const bool isSkipped = Skip(row, price);
+  if (!isSkipped) {
+    _wallet->AddCurrency(row.Data.SkipType, row.Data.SkipCost);
+  }
   _skipMessage->Close();
-  _analytics->SendEventDailyChallenge(EDailyChallengeResult::Skip, EnumName(row.Data.TaskType),
-                                      ShownTaskNames());
+  if (isSkipped) {
+    _analytics->SendEventDailyChallenge(EDailyChallengeResult::Skip, EnumName(row.Data.TaskType),
+                                        ShownTaskNames());
+  }
 }
 
 void DailyTasksWindowController::SkipForAdvert(const Row& row) {
   const auto onResult = [this, row, shownTasks = ShownTaskNames()](EShowResult result) {
     if (result == EShowResult::Finished) {
-      Skip(row);
+      const bool isSkipped = Skip(row, nullptr);
       _analytics->SendEventVideoAdsWatch(EVideoAdsWatchPlacement::MainScreen, result);
-      _analytics->SendEventDailyChallenge(EDailyChallengeResult::Skip, EnumName(row.Data.TaskType),
-                                          shownTasks);
+      if (isSkipped) {
+        _analytics->SendEventDailyChallenge(EDailyChallengeResult::Skip,
+                                            EnumName(row.Data.TaskType), shownTasks);
+      }
     }
     _skipMessage->Close();
   };
   _ads->ShowRewarded({this, onResult});
 }
 
-// Pays the full reward, and there is no wait for the next task.
-void DailyTasksWindowController::Skip(const Row& row) {
-  _award->Award(row.Data, row.ProgressData);
-  ReplaceDailyTaskToNew(row);
+// Pays the full reward, and there is no wait for the next task. `alongside` is stored with them;
+// when that fails, the row is shown as it was.
+bool DailyTasksWindowController::Skip(const Row& row, const std::function<void()>& alongside) {
+  const std::vector<Row> rows = _dailyTaskUpdatables;
+  const auto replaceAndPay = [&] {
+    ReplaceDailyTaskToNew(row);
+    if (alongside) {
+      alongside();
+    }
+  };
+  if (_award->Award(row.Data, row.ProgressData, replaceAndPay)) {
+    return true;
+  }
+  _dailyTaskUpdatables = rows;
+  UpdateDailyTaskView(row);
+  return false;
 }
 
 std::vector<std::string> DailyTasksWindowController::ShownTaskNames() const {

@@ -82,7 +82,7 @@ class DailyTasksWindowController final : public IDailyTasksWindowController, pub
   void AskToSkip(const Row& row);
   void SkipForPrice(const Row& row);
   void SkipForAdvert(const Row& row);
-  void Skip(const Row& row);
+  bool Skip(const Row& row, const std::function<void()>& alongside);
   std::vector<std::string> ShownTaskNames() const;
 
   std::shared_ptr<IDailyTasksDataProvider> _catalogue;

@@ -109,12 +109,23 @@ void OfferwallController::OnWindowClose(bool isSelected) {
 
 void OfferwallController::TakeOffer(const OfferItemData& offer) {
   Platform::Current().OpenLink(fmt::format("{}{}", kStorePage, offer.PackageNameAndroid));
-  const bool isHard = offer.CurrencyType == ECurrencyType::Hard;
-  const kestrel::Preferences::Batch prizeAndMark;
-  _wallet->AddCurrency(isHard ? ECurrencyType::Hard : ECurrencyType::Soft, offer.Prize);
+  const ECurrencyType currency =
+      offer.CurrencyType == ECurrencyType::Hard ? ECurrencyType::Hard : ECurrencyType::Soft;
+  const bool wasTaken = _storage->GetOfferShowState(offer.Id);
+  const int lastLaunch = _storage->LastNumberLaunch();
+  const int lastTime = _storage->LastTotalTime();
+  kestrel::Preferences::Batch prizeAndMark;
+  _wallet->AddCurrency(currency, offer.Prize);
   _storage->SetOfferShowState(offer.Id, true);
   _storage->SetLastShow(_runtime->NumberLaunch(), _runtime->TotalTime());
   _storage->Save();
+  // A prize that did not reach the disk would be gone after a restart, so the offer stays.
+  if (!prizeAndMark.End()) {
+    _wallet->SpendCurrency(currency, offer.Prize);
+    _storage->SetOfferShowState(offer.Id, wasTaken);
+    _storage->SetLastShow(lastLaunch, lastTime);
+    return;
+  }
   _button->SetIsShowOfferwall(false);
   _button->HideButton();
 }

@@ -66,16 +66,24 @@ int RankWindowController::UnpaidRewards() const {
 
 void RankWindowController::PayRewards() {
   Click();
-  if (_sharedData->MaxLeague >= CurrentLeague()) {
+  const ELeagueType paid = _sharedData->MaxLeague;
+  if (paid >= CurrentLeague()) {
     return;
   }
-  const kestrel::Preferences::Batch rewardAndMark;
+  kestrel::Preferences::Batch rewardAndMark;
   const int sum = UnpaidRewards();
   _wallet->AddCurrency(core::ECurrencyType::Soft, sum);
-  _awardWindow->ShowCurrency(core::ECurrencyType::Soft, _translator->Get("REWARD"),
-                             std::to_string(sum), {this, &RankWindowController::CloseAwardWindow});
   _sharedData->MaxLeague = CurrentLeague();
   _sharedData->Save();
+  // A reward that did not reach the disk would be gone after a restart, so it is not shown as
+  // taken, and the button stays.
+  if (!rewardAndMark.End()) {
+    _sharedData->MaxLeague = paid;
+    _wallet->SpendCurrency(core::ECurrencyType::Soft, sum);
+    return;
+  }
+  _awardWindow->ShowCurrency(core::ECurrencyType::Soft, _translator->Get("REWARD"),
+                             std::to_string(sum), {this, &RankWindowController::CloseAwardWindow});
   _binder->InvokeEvent(SetRewardButtonState, false);
 }
 
