@@ -44,8 +44,9 @@ class MovingTarget : public testing::TestWithParam<int>, public Listener {
     int Markers = 0;
   };
 
-  // Bob aims at the copy's drawn chest each frame. Each frame, `move` makes the target go on.
-  Outcome Shoot(ICharacter& target, const std::function<void()>& move) {
+  // Bob aims at the copy's drawn chest each frame, or `ahead` metres to its right. Each frame,
+  // `move` makes the target go on.
+  Outcome Shoot(ICharacter& target, const std::function<void()>& move, float ahead = 0) {
     const auto copy = CharacterOf(*_bob, target.Id());
     const auto bob = PlayerOf(*_bob);
     int hits = 0, shots = 0, markers = 0;
@@ -84,7 +85,7 @@ class MovingTarget : public testing::TestWithParam<int>, public Listener {
       if (target.Model()->Hp() < target.Model()->MaxHp()) {
         target.Model()->SetHp(target.Model()->MaxHp());
       }
-      thumbs.AimAt(chest());
+      thumbs.AimAt(chest() + kRight * ahead);
       if (finger) {
         _bob->LiftFinger(*std::exchange(finger, std::nullopt));
       } else if (frame >= kSettleFrames && frame % kFramesBetweenShots == 0) {
@@ -115,11 +116,22 @@ class MovingTarget : public testing::TestWithParam<int>, public Listener {
     EXPECT_LE(std::max(standing.Markers, running.Markers), kShots);
   }
 
+  // Aimed past a runner's copy, a shot misses where the runner is, though the runner's copy runs
+  // into the bullet: Bob sees no more hits than count.
+  void ExpectNoFalseHits(const char* what, const Outcome& ahead) {
+    std::cout << what << " at " << GetParam() << " ms, aimed " << kAhead
+              << " m ahead: " << ahead.Hits << " of " << kShots << " counted; Bob saw hits on "
+              << ahead.Markers << "\n";
+    EXPECT_LE(ahead.Markers, ahead.Hits + kShots / 5);
+  }
+
   inline static const Vec3 kStage{0, 300, 0};
   // Where the target starts to run, and where it stands still.
   inline static const Vec3 kStart = kStage + Vec3(-12, 0, kRange);
   inline static const Vec3 kMark = kStage + Vec3(0, 0, kRange);
   static constexpr int kSettleFrames = 30;
+  // Metres: past the copy's arm, by about a runner's way while a bullet crosses the range.
+  static constexpr float kAhead = 0.8f;
 
   drive::Party _party;
   std::optional<Driver> _ann, _bob;
@@ -150,6 +162,17 @@ TEST_P(MovingTarget, APlayerWhoRunsSidewaysIsHitAsOftenAsOneWhoStands) {
   std::cout << "its copy went at most " << _widestStep << " m in a frame\n";
   EXPECT_LE(_widestStep, 2 * kRunSpeed * Driver::kFrameSeconds);
   ExpectFairShare("a player", standing, running);
+
+  ann->Model()->SetPosition(kStart, true);
+  _ann->Wait(1);
+  const Outcome ahead = Shoot(
+      *ann,
+      [&] {
+        thumbs.Face(kStage - ann->Position());
+        thumbs.Walk(kRight);
+      },
+      kAhead);
+  ExpectNoFalseHits("a player", ahead);
 }
 
 TEST_P(MovingTarget, ABotThatRunsIsHitAsOftenAsOneThatStands) {
@@ -167,6 +190,13 @@ TEST_P(MovingTarget, ABotThatRunsIsHitAsOftenAsOneThatStands) {
   const Outcome running = Shoot(*bot, [] {});
   EXPECT_NEAR(_speed, kRunSpeed, 0.3f);
   ExpectFairShare("a bot", standing, running);
+
+  Park(*bot, kStart);
+  _ann->Wait(1);
+  avatar->SetNavMeshAgentState(false);
+  avatar->SetIntepolatePosition(kStart + kRight * 3.f * kRange, kRunSpeed);
+  ExpectNoFalseHits("a bot", Shoot(
+                                 *bot, [] {}, kAhead));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void HitCollider::TakeBullet(const Contact& contact) {
   const auto zone = std::ranges::find(_hitColliderInfos, Handle<Collider>(contact.OwnCollider),
                                       &HitColliderInfo::Collider);
   IBullet* bullet = contact.Other.Get<IBullet>();
-  if (zone != _hitColliderInfos.end() && bullet != nullptr) {
+  if (zone != _hitColliderInfos.end() && bullet != nullptr && !bullet->PassesBy(Object())) {
     const int damage = TruncateToInt(static_cast<float>(bullet->Damage()) * zone->DamageModidier);
     _collisionAction(bullet->OwnerId(), damage, bullet->OwnerWeaponData(), zone->HitType,
                      {bullet, &IBullet::Despawn});

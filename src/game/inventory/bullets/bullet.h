@@ -9,7 +9,8 @@
 
 namespace kestrel {
 class PhysicsBody;
-}
+class SceneObject;
+}  // namespace kestrel
 
 namespace ringfall::game {
 
@@ -40,10 +41,15 @@ class IBullet {
   virtual Vec3 Position() const = 0;
 
   virtual void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) = 0;
-  // For the next launch only: metres a second that it goes along with, on top of its own flight.
-  // A local shot at a copy that runs on by itself goes along with the copy, so that it meets the
-  // copy as the aim saw it. A shell goes along with nothing.
-  virtual void CarryAlong(const Vec3& velocity) = 0;
+  // Makes this flight this client's own shot, aimed at the copy that `aimedAt` names, if any: a
+  // copy of a character simulated elsewhere, which goes on by itself at `velocity` metres a second.
+  // A copy stands where its owner will be when the shot gets there, so the shot counts when its
+  // line meets the copy as the copy stood at the shot. The bullet therefore goes along with the
+  // copy that it was aimed at, and passes by every other copy that runs on by itself: one that runs
+  // into it is not hit where its owner is. A shell goes along with nothing.
+  virtual void CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) = 0;
+  // Whether this flight passes by the character of that object without a hit, as above.
+  virtual bool PassesBy(const SceneObject& character) const = 0;
   // Launches it. The time is in seconds of the room's clock.
   virtual void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) = 0;
   // For this flight.

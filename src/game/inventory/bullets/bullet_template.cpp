@@ -14,6 +14,15 @@ namespace ringfall::game {
 namespace {
 constexpr float kTracerWidensFrom = 4;  // Metres from the camera.
 constexpr float kMaxTracerScale = 10;
+// Metres a second, squared: slower than this, a copy stands.
+constexpr float kStillSquared = 0.01f;
+
+// The object of the character's hit zones, which names it.
+const SceneObject* CharacterOf(const SceneObject& part) {
+  const HitCollider* character = part.GetInParents<HitCollider>();
+  return character ? &character->Object() : nullptr;
+}
+
 }  // namespace
 
 Vec3 BulletTemplate::Position() const {
@@ -25,6 +34,24 @@ void BulletTemplate::InitializationLogic(int ownerId, int damage, WeaponDataPtr 
   _damage = damage;
   _weaponData = std::move(weaponData);
   _direction.reset();
+  _isOwnShot = false;
+  _aimedAt = {};
+}
+
+void BulletTemplate::CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) {
+  _carried = velocity;
+  _isOwnShot = true;
+  const SceneObject* character = aimedAt ? CharacterOf(*aimedAt) : nullptr;
+  _aimedAt = character ? Handle<const SceneObject>(*character) : Handle<const SceneObject>();
+}
+
+bool BulletTemplate::PassesBy(const SceneObject& part) const {
+  const SceneObject* character = CharacterOf(part);
+  if (!_isOwnShot || !character || (_aimedAt && _aimedAt.Get() == character)) {
+    return false;
+  }
+  const auto* copy = character->GetInParents<ICopyMotion>();
+  return copy && SquaredLength(copy->CopyVelocity()) > kStillSquared;
 }
 
 void BulletTemplate::InitializationView(const Vec3& position, const Vec3& direction,
@@ -81,6 +108,9 @@ void StandartBullet::LateUpdate(float) {
 
 // At a character it is the hit zone that ends the flight.
 void StandartBullet::OnContact(const Contact& contact) {
+  if (PassesBy(contact.Other)) {
+    return;
+  }
   if (contact.Other.Tag() == kPlayerTag) {
     ShowEffect(BloodFx, contact);
     _onCollision.CallOnce();

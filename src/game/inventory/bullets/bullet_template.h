@@ -18,7 +18,8 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   Vec3 Position() const final;
 
   void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) final;
-  void CarryAlong(const Vec3& velocity) final { _carried = velocity; }
+  void CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) final;
+  bool PassesBy(const SceneObject& character) const override;
   void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) final;
   void PassThrough(const PhysicsBody& shooter) final;
   void SetOnCollisionCallback(Delegate<> onCollision) final { _onCollision = onCollision; }
@@ -49,6 +50,9 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   std::optional<Vec3> _direction;
   Vec3 _dispersion{0};
   Vec3 _carried{0};
+  // Of this flight: whether it is this client's own shot, and the copy that it was aimed at.
+  bool _isOwnShot = false;
+  Handle<const SceneObject> _aimedAt;
 };
 
 // Flies straight. A replayed one makes up for the time that its message took.
@@ -71,6 +75,8 @@ class StandartBullet final : public BulletTemplate {
 // A shell: it falls as it flies, and bursts on anything but a character.
 class RigidbodyBullet final : public BulletTemplate {
  public:
+  // A shell flies as fired, and bursts on whatever it meets.
+  bool PassesBy(const SceneObject&) const override { return false; }
   void OnContact(const Contact& contact) override;
   void Update(float deltaTime) override;
 

@@ -54,7 +54,7 @@ void LocalWeaponView::ShotToCameraDirection(Handle<IBullet> bullet) {
   const Aim aim = AimFrom(origin);
   const Vec3 direction = aim.Direction + bullet->Dispersion();
   AnnounceShot({origin, direction});
-  bullet->CarryAlong(aim.TargetVelocity);
+  bullet->CarryAlong(aim.Target, aim.TargetVelocity);
   Launch(*bullet, origin, direction, ServerTime());
 }
 
@@ -86,7 +86,7 @@ LocalWeaponView::Aim LocalWeaponView::AimFrom(const Vec3& origin) const {
     return {barrel};
   }
   const auto* copy = hit->Object().GetInParents<ICopyMotion>();
-  return {toTarget, copy ? copy->CopyVelocity() : Vec3(0)};
+  return {toTarget, &hit->Object(), copy ? copy->CopyVelocity() : Vec3(0)};
 }
 
 void RemoteWeaponView::BinderInitialize(core::BinderRef<Unit> binder) {

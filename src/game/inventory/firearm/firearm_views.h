@@ -36,6 +36,8 @@ class LocalWeaponView final : public FirearmView {
   // by itself on this client: a copy of a character that is simulated elsewhere.
   struct Aim {
     Vec3 Direction;
+    // What the aim met first.
+    const SceneObject* Target = nullptr;
     Vec3 TargetVelocity{0};
   };
   Aim AimFrom(const Vec3& origin) const;
