@@ -3,6 +3,7 @@
 #include "game/bots/bot_match.h"
 #include "game/characters/avatar/avatar_transform_points.h"
 #include "game/characters/hitting/avatar_hitting.h"
+#include "game/inventory/inventory.h"
 #include "kestrel/physics/collider.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/time.h"
@@ -173,6 +174,24 @@ TEST_P(MovingTarget, APlayerWhoRunsSidewaysIsHitAsOftenAsOneWhoStands) {
       },
       kAhead);
   ExpectNoFalseHits("a player", ahead);
+}
+
+// A submachine gun's bullet is a third slower than the rifle's for which a copy is led: Bob still
+// sees the hits on a runner that count, and no others.
+TEST_P(MovingTarget, ASlowerBulletShowsAsManyHitsOnARunnerAsCount) {
+  const auto bob = PlayerOf(*_bob);
+  bob->WeaponsContainer()->SetCurrentWeapon(bob->Inventory()->Weapons()->GetWeaponByName("MP5"));
+  const auto ann = PlayerOf(*_ann);
+  ann->Model()->SetPosition(kStart, true);
+  _ann->Wait(1);
+  drive::Thumbs thumbs(*_ann);
+  const Outcome running = Shoot(*ann, [&] {
+    thumbs.Face(kStage - ann->Position());
+    thumbs.Walk(kRight);
+  });
+  std::cout << "a player shot with a submachine gun at " << GetParam() << " ms: " << running.Hits
+            << " of " << kShots << " counted; Bob saw hits on " << running.Markers << "\n";
+  EXPECT_NEAR(running.Markers, running.Hits, kShots / 5);
 }
 
 TEST_P(MovingTarget, ABotThatRunsIsHitAsOftenAsOneThatStands) {
