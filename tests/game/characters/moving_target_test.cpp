@@ -106,6 +106,33 @@ class MovingTarget : public testing::TestWithParam<int>, public Listener {
     return {hits, markers};
   }
 
+  // Ann runs sideways from the start, facing Bob, while he shoots.
+  Outcome ShootAnnRunning(float ahead = 0) {
+    const auto ann = PlayerOf(*_ann);
+    ann->Model()->SetPosition(kStart, true);
+    _ann->Wait(1);
+    drive::Thumbs thumbs(*_ann);
+    return Shoot(
+        *ann,
+        [&] {
+          thumbs.Face(kStage - ann->Position());
+          thumbs.Walk(kRight);
+        },
+        ahead);
+  }
+
+  // The bot runs sideways from the start as it goes on a copy: along the ground, telling its model
+  // how fast, while Bob shoots.
+  Outcome ShootBotRunning(IBot& bot, float ahead = 0) {
+    Park(bot, kStart);
+    _ann->Wait(1);
+    const auto avatar = bot.ControllersContainer()->AvatarController();
+    avatar->SetNavMeshAgentState(false);
+    avatar->SetIntepolatePosition(kStart + kRight * 3.f * kRange, kRunSpeed);
+    return Shoot(
+        bot, [] {}, ahead);
+  }
+
   void ExpectFairShare(const char* what, const Outcome& standing, const Outcome& running) {
     std::cout << what << " at " << GetParam() << " ms: standing " << standing.Hits << " of "
               << kShots << ", running " << running.Hits << " of " << kShots << "; Bob saw hits on "
@@ -150,30 +177,13 @@ TEST_P(MovingTarget, APlayerWhoRunsSidewaysIsHitAsOftenAsOneWhoStands) {
   ann->Model()->SetPosition(kMark, true);
   _ann->Wait(1);
   const Outcome standing = Shoot(*ann, [] {});
-
-  ann->Model()->SetPosition(kStart, true);
-  _ann->Wait(1);
-  drive::Thumbs thumbs(*_ann);
-  const Outcome running = Shoot(*ann, [&] {
-    thumbs.Face(kStage - ann->Position());
-    thumbs.Walk(kRight);
-  });
+  const Outcome running = ShootAnnRunning();
   EXPECT_NEAR(_speed, kRunSpeed, 0.1f);
   // Also as it starts to run.
   std::cout << "its copy went at most " << _widestStep << " m in a frame\n";
   EXPECT_LE(_widestStep, 2 * kRunSpeed * Driver::kFrameSeconds);
   ExpectFairShare("a player", standing, running);
-
-  ann->Model()->SetPosition(kStart, true);
-  _ann->Wait(1);
-  const Outcome ahead = Shoot(
-      *ann,
-      [&] {
-        thumbs.Face(kStage - ann->Position());
-        thumbs.Walk(kRight);
-      },
-      kAhead);
-  ExpectNoFalseHits("a player", ahead);
+  ExpectNoFalseHits("a player", ShootAnnRunning(kAhead));
 }
 
 // A submachine gun's bullet is a third slower than the rifle's for which a copy is led: Bob still
@@ -181,14 +191,7 @@ TEST_P(MovingTarget, APlayerWhoRunsSidewaysIsHitAsOftenAsOneWhoStands) {
 TEST_P(MovingTarget, ASlowerBulletShowsAsManyHitsOnARunnerAsCount) {
   const auto bob = PlayerOf(*_bob);
   bob->WeaponsContainer()->SetCurrentWeapon(bob->Inventory()->Weapons()->GetWeaponByName("MP5"));
-  const auto ann = PlayerOf(*_ann);
-  ann->Model()->SetPosition(kStart, true);
-  _ann->Wait(1);
-  drive::Thumbs thumbs(*_ann);
-  const Outcome running = Shoot(*ann, [&] {
-    thumbs.Face(kStage - ann->Position());
-    thumbs.Walk(kRight);
-  });
+  const Outcome running = ShootAnnRunning();
   std::cout << "a player shot with a submachine gun at " << GetParam() << " ms: " << running.Hits
             << " of " << kShots << " counted; Bob saw hits on " << running.Markers << "\n";
   EXPECT_NEAR(running.Markers, running.Hits, kShots / 5);
@@ -198,24 +201,11 @@ TEST_P(MovingTarget, ABotThatRunsIsHitAsOftenAsOneThatStands) {
   const auto bot = ServiceOf<IBotManager>(*_ann)->CreateSpawnDetmatchBot(true);
   Park(*bot, kMark);
   _ann->Wait(4);
-  const auto avatar = bot->ControllersContainer()->AvatarController();
   const Outcome standing = Shoot(*bot, [] {});
-
-  Park(*bot, kStart);
-  _ann->Wait(1);
-  // As it goes on a copy: along the ground, and telling its model how fast.
-  avatar->SetNavMeshAgentState(false);
-  avatar->SetIntepolatePosition(kStart + kRight * 3.f * kRange, kRunSpeed);
-  const Outcome running = Shoot(*bot, [] {});
+  const Outcome running = ShootBotRunning(*bot);
   EXPECT_NEAR(_speed, kRunSpeed, 0.3f);
   ExpectFairShare("a bot", standing, running);
-
-  Park(*bot, kStart);
-  _ann->Wait(1);
-  avatar->SetNavMeshAgentState(false);
-  avatar->SetIntepolatePosition(kStart + kRight * 3.f * kRange, kRunSpeed);
-  ExpectNoFalseHits("a bot", Shoot(
-                                 *bot, [] {}, kAhead));
+  ExpectNoFalseHits("a bot", ShootBotRunning(*bot, kAhead));
 }
 
 }  // namespace
