@@ -1,3 +1,4 @@
+#include <enet/enet.h>
 #include <fmt/format.h>
 
 #include <atomic>
@@ -42,6 +43,10 @@ class SharedLog {
   std::vector<std::string> _lines;
 };
 
+struct HostDeleter {
+  void operator()(ENetHost* host) const { enet_host_destroy(host); }
+};
+
 class FloodTest : public RelayTest {
  protected:
   FloodTest() : _server(Settings({"127.0.0.1", 0}), _log.Writer()) {
@@ -62,8 +67,43 @@ class FloodTest : public RelayTest {
     }
   }
 
+  // Connects from `host`, to be serviced by the caller or never.
+  ENetHost* ConnectFrom(const char* host, size_t count) {
+    ENetAddress from{.port = 0};
+    ENetAddress to{.port = _address.Port};
+    enet_address_set_host_ip(&from, host);
+    enet_address_set_host_ip(&to, "127.0.0.1");
+    ENetHost* client = enet_host_create(&from, count, 1, 0, 0);
+    EXPECT_TRUE(client) << host;
+    _hosts.emplace_back(client);
+    for (size_t i = 0; client && i < count; ++i) {
+      EXPECT_TRUE(enet_host_connect(client, &to, 1, 0));
+    }
+    return client;
+  }
+
+  // Connects that never finish the handshake: nothing answers the server's reply.
+  void ConnectHalfWay(const char* host, size_t count) {
+    if (ENetHost* silent = ConnectFrom(host, count)) {
+      enet_host_flush(silent);
+    }
+  }
+
+  // True when the server answers within a second.
+  bool IsAnswered(const char* host) {
+    ENetHost* client = ConnectFrom(host, 1);
+    ENetEvent event;
+    for (const auto start = Clock::now(); client && Since(start) < Millis(1000);) {
+      if (enet_host_service(client, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   SharedLog _log;
   ServerThread _server;
+  std::vector<std::unique_ptr<ENetHost, HostDeleter>> _hosts;
 };
 
 // ENet reads at most 4,096 bytes of a datagram; larger ones used to end each batch of reading.
@@ -127,6 +167,31 @@ TEST_F(FloodTest, TwoGamesPlayOnThroughAStreamOfOversizedDatagrams) {
   EXPECT_LT(latest, Millis(1000));
   ASSERT_TRUE(ann.Room() && bob.Room());
   EXPECT_EQ(ann.Room()->Name(), bob.Room()->Name());
+}
+
+TEST_F(FloodTest, HalfOpenConnectsLeaveRoomForAPlayer) {
+  constexpr int kAddresses = 16;
+  const size_t perAddress = Settings().MaxPeersPerHost + 8;
+  for (int i = 0; i < kAddresses; ++i) {
+    ConnectHalfWay(fmt::format("127.0.0.{}", 2 + i).c_str(), perAddress);
+  }
+  TestClient& player = NewClient("Player");
+  const auto start = Clock::now();
+  player.ConnectToNameServer();
+  RunUntil([&] { return player.State() != EClientState::ConnectingToNameServer; });
+  const Millis waited = Since(start);
+  fmt::print("During {} half-open connects, a player was {} after {} ms\n", kAddresses * perAddress,
+             ToString(player.State()), waited.count());
+  EXPECT_EQ(player.State(), EClientState::ConnectedToNameServer);
+  EXPECT_LT(waited, Millis(1000));
+
+  EXPECT_EQ(_log.Count("unfinished connects"), 1u);
+
+  // A flooding address is refused until its own unfinished connects have given up.
+  EXPECT_FALSE(IsAnswered("127.0.0.2"));
+  std::this_thread::sleep_until(start + Millis(6500));
+  EXPECT_TRUE(IsAnswered("127.0.0.2"));
+  EXPECT_EQ(_log.Count("unfinished connects"), 1u);
 }
 
 }  // namespace
