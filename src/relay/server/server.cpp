@@ -19,7 +19,7 @@ Server::Server(INetwork& network, ServerSettings settings, Log log)
       _settings(std::move(settings)),
       _log(std::move(log)),
       _listener(network.Listen({_settings.Listen, _settings.MaxPeers, _settings.MaxPeersPerHost,
-                                _settings.LossTimeout})),
+                                _settings.LossTimeout, _log})),
       _outbox(network, *_listener) {}
 
 void Server::Update() {

@@ -1,6 +1,11 @@
 #include "relay/transport/enet_host.h"
 
+#include <linux/filter.h>
+#include <netinet/udp.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "relay/protocol/limits.h"
 
@@ -12,6 +17,21 @@ namespace {
 // connection. The wait stops growing at this many round trips, as ENet reckons them.
 constexpr enet_uint32 kResendBackOffLimit = 2;
 
+// ENet reads a datagram into a buffer of its largest MTU, and takes a longer one for a failure of
+// the socket: it stops reading until the next service. So the kernel drops them, before they
+// take room in the socket's buffer. The filter measures the UDP header too.
+void DropDatagramsTooLongToRead(ENetSocket socket) {
+  constexpr uint32_t kLongest = sizeof(udphdr) + ENET_PROTOCOL_MAXIMUM_MTU;
+  sock_filter code[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+      BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, kLongest, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, UINT32_MAX),
+      BPF_STMT(BPF_RET | BPF_K, 0),
+  };
+  const sock_fprog program{.len = std::size(code), .filter = code};
+  setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program);
+}
+
 }  // namespace
 
 HostPointer CreateHost(const ENetAddress* address, size_t peers, size_t maxIncomingBytes) {
@@ -21,6 +41,7 @@ HostPointer CreateHost(const ENetAddress* address, size_t peers, size_t maxIncom
     // ENet ignores larger packets without a word, and holds outgoing ones to the same limit.
     host->maximumPacketSize = kMaxNoticeBytes;
     host->maximumWaitingData = maxIncomingBytes;
+    DropDatagramsTooLongToRead(host->socket);
   }
   return host;
 }

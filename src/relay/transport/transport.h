@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "relay/log.h"
 #include "relay/protocol/bytes.h"
 #include "relay/transport/address.h"
 
@@ -79,6 +80,8 @@ struct ListenOptions {
   size_t MaxPeersPerHost = 0;
   // How long a peer may stay silent.
   Millis LossTimeout{};
+  // Where the listener tells of floods that it turns away; called on the thread that receives.
+  Log Logger;
 };
 
 class ListenError : public std::runtime_error {

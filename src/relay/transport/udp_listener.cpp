@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -20,6 +21,19 @@ constexpr size_t kSparePeersPerHost = 8;
 // keep the server from reading for as long: it goes out in shares of this many peers.
 constexpr size_t kPeersPerShare = 256;
 
+// A player's game opens one connection at a time, and its handshake takes a round trip: this many
+// unfinished at once from one address is a party behind one router that starts together, or an
+// eighth of what the address may hold, if that is more. Those past it are refused, and try again.
+// Without a limit a few addresses could hold every slot with connects that never finish, for as
+// long as ENet waits for them.
+constexpr size_t kMaxUnfinishedPerHost = 8;
+constexpr size_t kUnfinishedShare = 8;
+// ENet waits up to half a minute for a handshake to finish; this is several resends over any road
+// that the game can be played on.
+constexpr Millis kHandshakeTimeout{5000};
+// A flood of refused connects is logged when it starts: after this long without a refusal.
+constexpr Millis kFloodQuiet{60000};
+
 // Lets go of the listener's hold on a packet that peers may share.
 void Release(ENetPacket* packet) {
   if (--packet->referenceCount == 0) {
@@ -31,10 +45,31 @@ size_t SlotOf(PeerId peer) {
   return peer & ((1 << kSlotBits) - 1);
 }
 
+std::string HostText(const ENetAddress& address) {
+  char text[sizeof "255.255.255.255"] = "";
+  enet_address_get_host_ip(&address, text, sizeof text);
+  return text;
+}
+
+// ENet's intercept is told only the host: this names the listener taking in datagrams on this
+// thread.
+thread_local UdpListener* tReceiving = nullptr;
+
+class Receiving {
+ public:
+  explicit Receiving(UdpListener& listener) { tReceiving = &listener; }
+  Receiving(const Receiving&) = delete;
+  ~Receiving() { tReceiving = nullptr; }
+};
+
 }  // namespace
 
 UdpListener::UdpListener(const ListenOptions& options)
-    : _address(options.At), _lossTimeout(options.LossTimeout) {
+    : _address(options.At),
+      _lossTimeout(options.LossTimeout),
+      _maxUnfinishedPerHost(
+          std::max(kMaxUnfinishedPerHost, options.MaxPeersPerHost / kUnfinishedShare)),
+      _log(options.Logger) {
   const std::optional<ENetAddress> resolved = Resolve(options.At);
   if (!resolved) {
     throw ListenError(fmt::format("Cannot listen on {}: unknown host", _address.ToString()));
@@ -48,6 +83,7 @@ UdpListener::UdpListener(const ListenOptions& options)
   }
   _address.Port = _host->address.port;
   _host->duplicatePeers = options.MaxPeersPerHost + kSparePeersPerHost;
+  _host->intercept = &UdpListener::Screen;
   enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
   enet_socket_set_option(_host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
 }
@@ -63,8 +99,60 @@ UdpListener::~UdpListener() {
 std::vector<LinkEvent> UdpListener::Receive() {
   DropLingerers();
   std::vector<LinkEvent> events;
-  DrainHost(*_host, [&](const ENetEvent& event) { Accept(event, events); });
+  {
+    const Receiving receiving(*this);
+    DrainHost(*_host, [&](const ENetEvent& event) { Accept(event, events); });
+  }
+  WatchHandshakes();
   return events;
+}
+
+int UdpListener::Screen(ENetHost* host, ENetEvent*) {
+  UdpListener* listener = tReceiving;
+  return listener && listener->_host.get() == host && !listener->Admits() ? 1 : 0;
+}
+
+bool UdpListener::Admits() {
+  enet_uint16 peerId = 0;
+  if (_host->receivedDataLength < sizeof peerId) {
+    return true;
+  }
+  std::memcpy(&peerId, _host->receivedData, sizeof peerId);
+  // Only a connect is addressed to no peer.
+  if ((ENET_NET_TO_HOST_16(peerId) & ENET_PROTOCOL_MAXIMUM_PEER_ID) !=
+      ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+    return true;
+  }
+  const enet_uint32 from = _host->receivedAddress.host;
+  const auto unfinished =
+      std::ranges::count_if(std::span(_host->peers, _host->peerCount), [&](const ENetPeer& peer) {
+        return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer.address.host == from;
+      });
+  if (static_cast<size_t>(unfinished) < _maxUnfinishedPerHost) {
+    return true;
+  }
+  const Millis now = SteadyNow();
+  if (!_lastRefusal || now - *_lastRefusal >= kFloodQuiet) {
+    _floodNews = HostText(_host->receivedAddress);
+  }
+  _lastRefusal = now;
+  return false;
+}
+
+void UdpListener::WatchHandshakes() {
+  const auto timeout = static_cast<enet_uint32>(kHandshakeTimeout.count());
+  for (ENetPeer& peer : std::span(_host->peers, _host->peerCount)) {
+    if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+      enet_peer_timeout(&peer, 0, timeout, timeout);
+    }
+  }
+  if (_floodNews && _log) {
+    _log(ELogLevel::Warning,
+         fmt::format("Refusing connects from {}, which has {} unfinished connects already; further "
+                     "refusals go unlogged until a minute passes without one",
+                     *_floodNews, _maxUnfinishedPerHost));
+  }
+  _floodNews.reset();
 }
 
 void UdpListener::Accept(const ENetEvent& event, std::vector<LinkEvent>& events) {
@@ -155,11 +243,8 @@ void UdpListener::DropLingerers() {
 }
 
 std::string UdpListener::HostOf(PeerId id) const {
-  char text[sizeof "255.255.255.255"] = "";
-  if (const ENetPeer* peer = Find(id)) {
-    enet_address_get_host_ip(&peer->address, text, sizeof text);
-  }
-  return text;
+  const ENetPeer* peer = Find(id);
+  return peer ? HostText(peer->address) : "";
 }
 
 size_t UdpListener::BacklogOf(PeerId id) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "relay/transport/enet_host.h"
@@ -39,6 +41,12 @@ class UdpListener final : public IListener {
     bool IsQueued = false;
   };
 
+  // ENet's intercept, which sees each datagram before ENet reads it: 1 drops it.
+  static int ENET_CALLBACK Screen(ENetHost* host, ENetEvent* event);
+  // False for a connect from an address that has too many connects unfinished already.
+  bool Admits();
+  // Bounds how long a connect may take to finish, and tells of a flood of them.
+  void WatchHandshakes();
   void Accept(const ENetEvent& event, std::vector<LinkEvent>& events);
   void DropLingerers();
   void Hold(size_t slot, ENetPacket* packet);
@@ -51,6 +59,11 @@ class UdpListener final : public IListener {
   HostPointer _host;
   Address _address;
   Millis _lossTimeout;
+  size_t _maxUnfinishedPerHost;
+  Log _log;
+  // The latest connect refused, and the address of the first one of a flood, while untold.
+  std::optional<Millis> _lastRefusal;
+  std::optional<std::string> _floodNews;
   std::vector<Slot> _slots;
   std::deque<Lingerer> _lingerers;
   std::vector<Outgoing> _outgoing;
