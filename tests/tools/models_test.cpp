@@ -39,6 +39,19 @@ TEST_F(ModelsTest, AnIndependentReaderOpensEveryModel) {
   }
 }
 
+// A launch sizes them by their headers alone.
+TEST_F(ModelsTest, EveryPictureIsSizedAtLoadAsItIsDrawn) {
+  const std::vector<std::string> paths = Resources::List<Texture>("");
+  EXPECT_GE(paths.size(), 100u);
+  for (const std::string& path : paths) {
+    const auto texture = Resources::Require<Texture>(path);
+    const Picture drawn = texture->Pixels();
+    EXPECT_EQ(glm::ivec2(texture->Width(), texture->Height()),
+              glm::ivec2(drawn.Width, drawn.Height))
+        << path;
+  }
+}
+
 TEST_F(ModelsTest, EverySkinIsCompleteAndWithinItsBudget) {
   const auto skins = Resources::LoadAll<Model>("Models/Skins");
   EXPECT_GE(skins.size(), 6u);

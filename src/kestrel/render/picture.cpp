@@ -4,8 +4,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,67 +54,37 @@ Picture ToPicture(SDL_Surface* decoded, std::string_view source) {
   return picture;
 }
 
-int ReadBigEndian16(std::string_view bytes, size_t at) {
-  return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
-}
-
-// What the PNG header (the first chunk, which must be IHDR) claims. The size is stored as two
-// 32-bit numbers; only their low halves are read, and a high half that is not zero reads as larger
-// than any picture we take.
-std::optional<glm::ivec2> ReadPngSize(std::string_view bytes) {
-  constexpr size_t kWidthAt = 16;
-  constexpr size_t kHeightAt = 20;
-  constexpr int kMuchTooLarge = std::numeric_limits<int>::max();
-  if (bytes.size() < kHeightAt + 4 || bytes.substr(12, 4) != "IHDR") {
+// The size that an SVG document's root gives in plain pixels, as in `width="128" height="96"`;
+// nothing when it gives it otherwise, and only drawing it tells.
+std::optional<glm::ivec2> ReadSvgSize(std::string_view document) {
+  const size_t root = document.find("<svg");
+  const size_t end = document.find('>', root);
+  if (root == document.npos || end == document.npos) {
     return std::nullopt;
   }
-  const auto side = [&](size_t at) {
-    return ReadBigEndian16(bytes, at) != 0 ? kMuchTooLarge : ReadBigEndian16(bytes, at + 2);
+  const std::string_view tag = document.substr(root, end - root);
+  const auto side = [&](std::string_view name) {
+    int pixels = 0;
+    const size_t at = tag.find(fmt::format(" {}=\"", name));
+    if (at == tag.npos) {
+      return pixels;
+    }
+    const char* first = tag.data() + at + name.size() + 3;
+    const char* last = tag.data() + tag.size();
+    const auto [after, error] = std::from_chars(first, last, pixels);
+    const std::string_view unit(after, std::find(after, last, '"') - after);
+    return error == std::errc() && (unit.empty() || unit == "px") ? pixels : 0;
   };
-  return glm::ivec2(side(kWidthAt), side(kHeightAt));
+  const glm::ivec2 size(side("width"), side("height"));
+  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
-// What the first frame header (SOFn) of a JPEG claims, found by skipping the segments before it.
-std::optional<glm::ivec2> ReadJpegSize(std::string_view bytes) {
-  constexpr unsigned char kMarker = 0xFF;
-  size_t at = 2;  // After the start of image.
-  while (at + 4 <= bytes.size()) {
-    if (static_cast<unsigned char>(bytes[at]) != kMarker) {
-      return std::nullopt;
-    }
-    const auto type = static_cast<unsigned char>(bytes[at + 1]);
-    if (type == kMarker) {  // A fill byte.
-      ++at;
-      continue;
-    }
-    // Markers that stand alone: the restart markers and TEM.
-    if ((type >= 0xD0 && type <= 0xD7) || type == 0x01) {
-      at += 2;
-      continue;
-    }
-    // Every SOFn but DHT, JPG and DAC, which share their range.
-    const bool isFrame =
-        type >= 0xC0 && type <= 0xCF && type != 0xC4 && type != 0xC8 && type != 0xCC;
-    if (isFrame) {
-      if (at + 9 > bytes.size()) {
-        return std::nullopt;
-      }
-      return glm::ivec2(ReadBigEndian16(bytes, at + 7), ReadBigEndian16(bytes, at + 5));
-    }
-    if (type == 0xDA || type == 0xD9) {  // The scan or the end came first.
-      return std::nullopt;
-    }
-    at += 2 + ReadBigEndian16(bytes, at + 2);
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream input(file, std::ios::binary);
+  if (!input) {
+    FailToRead(file.string(), "it cannot be opened");
   }
-  return std::nullopt;
-}
-
-// Before decoding: the decoder sets aside the whole picture as the header states it, whatever the
-// bytes that follow hold.
-void RequireSmallEnough(std::optional<glm::ivec2> size, std::string_view source) {
-  if (size && std::max(size->x, size->y) > kMaxPictureSide) {
-    FailToRead(source, "it is too large");
-  }
+  return std::string(std::istreambuf_iterator<char>(input), {});
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
@@ -127,17 +98,21 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 Picture::Picture(int width, int height, Rgba8 fill)
     : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height, fill) {}
 
-Picture DecodePicture(std::string_view bytes, std::string_view source) {
+Picture DecodePicture(std::string_view bytes, std::string_view source, int longestSide) {
+  // The decoder sets aside the whole picture as the header states it, whatever the bytes that
+  // follow hold.
+  const PictureHeader header = ReadPictureHeader(bytes, source);
+  if (std::max(header.Size.x, header.Size.y) > longestSide) {
+    FailToRead(source, fmt::format("its header claims {} x {} pixels: it is too large",
+                                   header.Size.x, header.Size.y));
+  }
+  if (!header.Damage.empty()) {
+    FailToRead(source, header.Damage);
+  }
   const Stream stream = OpenBytes(bytes, source);
-  if (IMG_isPNG(stream.get())) {
-    RequireSmallEnough(ReadPngSize(bytes), source);
-    return ToPicture(IMG_LoadPNG_RW(stream.get()), source);
-  }
-  if (IMG_isJPG(stream.get())) {
-    RequireSmallEnough(ReadJpegSize(bytes), source);
-    return ToPicture(IMG_LoadJPG_RW(stream.get()), source);
-  }
-  FailToRead(source, "it is neither PNG nor JPEG");
+  return ToPicture(header.Format == EPictureFormat::Png ? IMG_LoadPNG_RW(stream.get())
+                                                        : IMG_LoadJPG_RW(stream.get()),
+                   source);
 }
 
 Picture RasterizeSvg(std::string_view document, std::string_view source, glm::ivec2 size) {
@@ -146,13 +121,25 @@ Picture RasterizeSvg(std::string_view document, std::string_view source, glm::iv
 }
 
 Picture LoadPicture(const std::filesystem::path& file) {
-  std::ifstream input(file, std::ios::binary);
-  if (!input) {
-    FailToRead(file.string(), "it cannot be opened");
-  }
-  const std::string bytes(std::istreambuf_iterator<char>(input), {});
+  const std::string bytes = ReadWhole(file);
   return file.extension() == ".svg" ? RasterizeSvg(bytes, file.string())
                                     : DecodePicture(bytes, file.string());
+}
+
+glm::ivec2 ReadPictureSize(const std::filesystem::path& file) {
+  const std::string bytes = ReadWhole(file);
+  if (file.extension() != ".svg") {
+    const PictureHeader header = ReadPictureHeader(bytes, file.string());
+    if (!header.Damage.empty()) {
+      FailToRead(file.string(), header.Damage);
+    }
+    return header.Size;
+  }
+  if (const auto declared = ReadSvgSize(bytes)) {
+    return *declared;
+  }
+  const Picture drawn = RasterizeSvg(bytes, file.string());
+  return {drawn.Width, drawn.Height};
 }
 
 // An opaque picture is written without alpha: the file is smaller, and so is its decoding.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "kestrel/support/error.h"
+
 namespace kestrel {
 
 Texture::Texture(Picture picture, ETextureFilter filter, ETextureWrap wrap)
@@ -18,10 +20,18 @@ Texture::Texture(CoverageMap coverage, ETextureFilter filter)
       _wrap(ETextureWrap::Clamp) {}
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
-  const auto decode = [file] { return LoadPicture(file); };
+  const auto decode = [file] {
+    try {
+      return LoadPicture(file);
+    } catch (const std::exception& error) {
+      throw DamagedFile(file.string(),
+                        fmt::format("Error. {} cannot be loaded. {}", file.string(), error.what()));
+    }
+  };
   auto texture = std::make_shared<Texture>(decode, ETextureFilter::Mipmapped, ETextureWrap::Clamp);
-  // A damaged file is reported now, not when it is first drawn.
-  texture->Size();
+  // A file that is no picture is reported now. Decoding it whole only to learn its size would cost
+  // a launch most of its time: pixels damaged after a sound header are reported when first drawn.
+  texture->_decodedSize = ReadPictureSize(file);
   return texture;
 }
 

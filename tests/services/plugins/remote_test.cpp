@@ -3,6 +3,7 @@
 #include "kestrel/io/files.h"
 #include "kestrel/render/texture.h"
 #include "kestrel/scene/scene_object.h"
+#include "services/plugins/remote/downloaded_texture.h"
 #include "services/plugins/remote/external_data_provider.h"
 #include "services/plugins/remote/external_string_storage.h"
 #include "services/plugins/remote/external_texture_storage.h"
@@ -133,6 +134,24 @@ TEST_F(RemoteFiles, OnlyPicturesThatDecodeAreCachedOrServed) {
   WriteFile(Cached("picture"), "damaged");
   EXPECT_EQ(_provider->GetTextureFromCache("picture"), nullptr);
   EXPECT_FALSE(exists(Cached("picture")));
+}
+
+// Nothing that the game shows needs more; a real PNG of 8000 x 8000 pixels can be 200 KB, and would
+// cost 250 MiB and seconds of frozen frames to decode and store.
+TEST_F(RemoteFiles, APictureLargerThanTheGameShowsIsRefusedUnread) {
+  std::string claims8000 = EncodePng(Picture(3, 2));
+  claims8000.replace(16, 8, std::string("\0\0\x1f\x40\0\0\x1f\x40", 8));
+  Host("claims", claims8000);
+  Host("wide", EncodePng(Picture(kLongestDownloadedSide + 1, 1)));
+  Host("fits", EncodePng(Picture(kLongestDownloadedSide, 1)));
+  const std::pair<const char*, std::string> cases[] = {
+      {"claims", "failed"}, {"wide", "failed"}, {"fits", std::to_string(kLongestDownloadedSide)}};
+  for (const auto& [id, answer] : cases) {
+    AskPicture(id);
+    EXPECT_EQ(AnswersSoon(), Answers{answer}) << id;
+  }
+  EXPECT_EQ(CountLogged("claims 8000 x 8000 pixels: it is too large"), 1);
+  EXPECT_FALSE(exists(Cached("claims")) || exists(Cached("wide")));
 }
 
 TEST_F(RemoteFiles, ThePictureFirstStoredLongestAgoIsEvicted) {

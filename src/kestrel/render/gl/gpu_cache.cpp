@@ -193,6 +193,8 @@ void GpuCache::Bind(const std::shared_ptr<const Texture>& texture) {
     UploadRegion(*texture, *changed);
   } else {
     copy.Source = texture;
+    // A picture whose file turns out damaged is reported once, then drawn as nothing.
+    copy.Revision = texture->Revision();
     SetSampling(*texture);
     copy.IsInBlocks = UploadPixels(*texture, *_takesBlocks);
   }
