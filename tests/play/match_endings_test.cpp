@@ -77,6 +77,21 @@ TEST(MatchEndings, TheRewardIsPaidOnceAndDoubledOnceWhateverIsPressed) {
   EXPECT_EQ(statistics->Get(liveops::EStatisticType::GameWin), 1);
 }
 
+TEST(MatchEndings, EscapeClosesTheRewardVideoOnlyOnceItHasPlayed) {
+  Driver driver(DeathmatchOptions(5));
+  driver.WaitVisible("PlayAgain");
+  driver.Tap("DoubleReward");
+  driver.Wait(1);
+  driver.PressKey(EKey::Escape);
+  driver.Wait(1);
+  EXPECT_FALSE(driver.IsPressable("VideoClose") || driver.IsVisible("TakeReward"));
+  driver.WaitUntil([&] { return driver.IsPressable("VideoClose"); }, "the video to end");
+  driver.PressKey(EKey::Escape);
+  driver.WaitVisible("TakeReward", 1);
+  EXPECT_FALSE(driver.IsPressable("VideoClose"));
+  EXPECT_EQ(driver.State()["scene"].AsString(), "Game") << "The key closed the results too";
+}
+
 TEST(MatchEndings, SurvivalsResultsKeepTheirButtonsInPlaceWhenTheRewardIsDoubled) {
   Driver driver(SurvivalOptions(8));
   EnterSurvival(driver);
