@@ -145,7 +145,7 @@ TEST_F(BattleHud, TheKillCameraFacesTheKillerAndTheScoresFollow) {
   EXPECT_FALSE(_ann.IsVisible("PlayersTable"));
 }
 
-TEST_F(BattleHud, TheKillCameraStaysOnTheKillersSideOfAWallAndAboveTheGround) {
+TEST_F(BattleHud, TheKillCameraStaysOnTheKillersSideOfAWall) {
   PutRivalAt({0, 0, 8});
   _ann.Engine();
   const SceneObject& eyes =
