@@ -1,5 +1,7 @@
 #include "core/spawning/spawn_point_info.h"
 #include "drive/thumbs.h"
+#include "game/characters/avatar/avatar_transform_points.h"
+#include "game/characters/hitting/hit_collider.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/player/player.h"
 #include "game/characters/player/player_spawner.h"
@@ -14,6 +16,8 @@
 #include "game/hud/players_table/players_table_view.h"
 #include "game/hud/radar/radar_view.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
+#include "kestrel/physics/collider.h"
+#include "kestrel/physics/physics.h"
 #include "kestrel/render/camera.h"
 #include "kestrel/scene/scenes.h"
 #include "kestrel/ui/rect_transform.h"
@@ -139,6 +143,32 @@ TEST_F(BattleHud, TheKillCameraFacesTheKillerAndTheScoresFollow) {
   EXPECT_FALSE(_ann.IsPressable("BotManagerUiTab"));
   _ann.PressKey(EKey::Tab);
   EXPECT_FALSE(_ann.IsVisible("PlayersTable"));
+}
+
+TEST_F(BattleHud, TheKillCameraStaysOnTheKillersSideOfAWall) {
+  PutRivalAt({0, 0, 8});
+  _ann.Engine();
+  const SceneObject& eyes =
+      _rival->AvatarTransformPoints()->Point(ETransformPointKeys::CameraParent);
+  const Vec3 ahead = Normalized(Flat(eyes.Forward()));
+  // Its near face 1.2 m in front of the killer's eyes, where the camera would stand 5 m out.
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.SetPose(eyes.Position() + ahead * 1.7f, LookRotation(ahead));
+  wall.Add<BoxCollider>(Vec3(30, 12, 1));
+  _ann.Step();
+
+  Hurt(100, _rival->Id());
+  _ann.Wait(0.5f);
+  const LayerMask scenery = ~MaskOf({kPlayerLayer});
+  for (int frame = 0; frame < 60; ++frame) {
+    _ann.Step();
+    const Vec3 camera = Camera::Main().Object().Position();
+    ASSERT_FALSE(Physics::Linecast(eyes.Position(), camera, scenery)) << "behind the wall";
+    ASSERT_LT(glm::dot(camera - eyes.Position(), ahead), 1.2f - 0.3f);
+    ASSERT_GT(glm::dot(camera - eyes.Position(), ahead), 0.3f) << "not looking at the killer";
+    ASSERT_TRUE(Physics::OverlapSphere(camera, 0.2f, scenery).empty()) << "inside scenery";
+  }
+  EXPECT_EQ(TextsUnder("KillPanel"), Texts{ToUpper(_rival->Nickname()) + " KILLED YOU WITH AK47"});
 }
 
 TEST_F(BattleHud, ThePlayerRespawnsWhenItsKillerHasLeftOrLeaves) {

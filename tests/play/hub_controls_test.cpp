@@ -22,7 +22,31 @@ class HubControlsTest : public HubTest {
     _driver.Wait(1);
     return Length(Flat(Player()->Position() - start));
   }
+
+  // Walks into the Deathmatch gate while the window says that D went down and never that it went
+  // up. Then, in the match, the keyboard repeats D if it still holds it, or says nothing more of
+  // it if the window missed its release. Returns the match's pace.
+  float WalkIntoAMatchWithD(bool isStillHeld) {
+    WaitForControl();
+    _driver.Engine();
+    Input::Current().PostKey(EKey::D, true);
+    drive::WalkTo(_driver, "GameDeathmatch");
+    _driver.WaitScene("Game");
+    if (isStillHeld) {
+      Input::Current().PostKey(EKey::D, true);
+    }
+    WaitForControl();
+    return Pace();
+  }
 };
+
+TEST_F(HubControlsTest, AKeyWhoseReleaseWasMissedDoesNotWalkOnInTheMatch) {
+  EXPECT_LT(WalkIntoAMatchWithD(false), 0.1f);
+}
+
+TEST_F(HubControlsTest, AKeyHeldFromTheHubIntoTheMatchWalksThere) {
+  EXPECT_GT(WalkIntoAMatchWithD(true), 3);
+}
 
 TEST_F(HubControlsTest, TheIntroHidesTheHudAndEndsInThirdPersonWithinTwoAndAHalfSeconds) {
   _driver.Step();

@@ -1,4 +1,5 @@
 #include "core/profile/shared_data.h"
+#include "game/bots/bot_match.h"
 #include "game/characters/character.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/registry/characters_storage.h"
@@ -74,6 +75,39 @@ TEST(MatchEndings, TheRewardIsPaidOnceAndDoubledOnceWhateverIsPressed) {
   EXPECT_EQ(driver.SceneContainer().Resolve<core::SharedData>()->GamesCount, 1);
   const auto statistics = driver.SceneContainer().Resolve<liveops::IGameStatisticStorage>();
   EXPECT_EQ(statistics->Get(liveops::EStatisticType::GameWin), 1);
+}
+
+TEST(MatchEndings, EscapeClosesTheRewardVideoOnlyOnceItHasPlayed) {
+  Driver driver(DeathmatchOptions(5));
+  driver.WaitVisible("PlayAgain");
+  driver.Tap("DoubleReward");
+  driver.Wait(1);
+  driver.PressKey(EKey::Escape);
+  driver.Wait(1);
+  EXPECT_FALSE(driver.IsPressable("VideoClose") || driver.IsVisible("TakeReward"));
+  driver.WaitUntil([&] { return driver.IsPressable("VideoClose"); }, "the video to end");
+  driver.PressKey(EKey::Escape);
+  driver.WaitVisible("TakeReward", 1);
+  EXPECT_FALSE(driver.IsPressable("VideoClose"));
+  EXPECT_EQ(driver.State()["scene"].AsString(), "Game") << "The key closed the results too";
+}
+
+TEST(MatchEndings, SurvivalsResultsKeepTheirButtonsInPlaceWhenTheRewardIsDoubled) {
+  Driver driver(SurvivalOptions(8));
+  EnterSurvival(driver);
+  JumpAndLand(driver);
+  Kill(*PlayerOf(driver));
+  driver.WaitVisible("PlayAgain", 8);
+  driver.Wait(0.5f);
+  const Vec2 again = driver.PlaceOf("PlayAgain"), toBase = driver.PlaceOf("ToBase");
+  ServiceOf<core::SharedData>(driver)->CountShowCustomVideo = 1000;
+  driver.Tap("DoubleReward");
+  driver.WaitVisible("TakeReward", 15);
+  driver.Tap("TakeReward");
+  driver.Wait(0.5f);
+  ASSERT_FALSE(driver.IsVisible("DoubleReward"));
+  EXPECT_EQ(driver.PlaceOf("PlayAgain"), again);
+  EXPECT_EQ(driver.PlaceOf("ToBase"), toBase);
 }
 
 TEST(MatchEndings, LeavingAsksFirstAndPaysNothing) {

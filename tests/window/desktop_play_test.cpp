@@ -1,4 +1,5 @@
 #include "drive/screen_reading.h"
+#include "drive/walking.h"
 #include "game/hud/cameras/camera_switcher_builder.h"
 #include "game/inventory/aiming/aim_behavior.h"
 #include "game/inventory/magazine/magazine.h"
@@ -41,7 +42,34 @@ class DesktopPlayTest : public HubTest {
       _driver.Step();
     }
   }
+
+  // Walks into the Deathmatch gate with D held, and lets go of it there unless `keepsHolding`.
+  // Returns how far the player then walks in the match in two seconds.
+  float WalkIntoAMatchHoldingD(bool keepsHolding) {
+    Send("search --sync --name DesktopPlay windowfocus --sync");
+    WaitForControl();
+    Send("keydown d");
+    drive::WalkTo(_driver, "GameDeathmatch");
+    if (!keepsHolding) {
+      Send("keyup d");
+    }
+    _driver.WaitScene("Game");
+    WaitForControl();
+    const Vec3 start = Player()->Position();
+    _driver.Wait(2);
+    const float walked = Length(Flat(Player()->Position() - start));
+    Send("keyup d");
+    return walked;
+  }
 };
+
+TEST_F(DesktopPlayTest, AKeyLetGoOfInTheHubStaysUpInTheMatch) {
+  EXPECT_LT(WalkIntoAMatchHoldingD(false), 0.2f);
+}
+
+TEST_F(DesktopPlayTest, AKeyHeldFromTheHubIntoTheMatchWalksThere) {
+  EXPECT_GT(WalkIntoAMatchHoldingD(true), 3);
+}
 
 TEST_F(DesktopPlayTest, TheHubIsPlayedWithKeysAndMouse) {
   Send("search --sync --name DesktopPlay windowfocus --sync");

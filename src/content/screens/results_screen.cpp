@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kPanelWidth = 560;
 constexpr float kFigureHeight = 62;
+// From the screen's lower edge; a Survival's panel, the tallest, then sits in the middle.
+constexpr float kPanelBottom = 28;
 // Degrees away from the camera, so that the weapon is seen from its side.
 constexpr float kPersonYaw = -38;
 
@@ -60,7 +62,9 @@ void AddButtons(Widget panel, game::BattleResultsView& view) {
 
 void AddPanelOfResults(Widget table, game::BattleResultsView& view) {
   const Widget side = AddArea(table, "Side").Span({0.44f, 0}, {1, 1});
-  const Widget panel = AddPanel(side, "Panel").At(kCenter).Width(kPanelWidth);
+  // Held by its lower edge, so that the buttons stay under the finger when the panel grows or
+  // shrinks: the danger shows after the rest, and the doubled reward takes its button away.
+  const Widget panel = AddPanel(side, "Panel").At(kBottom, {0, kPanelBottom}).Width(kPanelWidth);
   panel.Column(theme::kGap, theme::kMargin).Fitted();
   view.BackgroundImage = panel;
   view.RankText = AddTitle(panel, "Rank").FontSize(92).Height(104);

@@ -32,7 +32,8 @@ void BuildParachute(SceneObject& root) {
 
 void AddParachutePool() {
   core::PoolsManager::AddPool(
-      std::make_shared<Template>(game::ParachuteFactory::kTemplateName, BuildParachute), kPoolSize);
+      std::make_shared<Template>(game::ParachuteFactory::kTemplateName, BuildParachute), kPoolSize)
+      .debugMessages = false;
 }
 
 }  // namespace ringfall::content

@@ -35,6 +35,8 @@ void StickController::OnEnable() {
 
 void StickController::OnDisable() {
   SetStickAreaState(false);
+  // The keys may have pushed the knob at rest.
+  StickCenter->SetAnchoredPosition(_stickCenterDefaultPosition);
   _keyDirection = {};
   Input::Current().Axes().Unregister(horizontalAxisName);
   Input::Current().Axes().Unregister(verticalAxisName);

@@ -80,6 +80,12 @@ void Input::OnPause(bool /*isPaused*/) {
   ReleaseEverything();
 }
 
+void Input::OnSceneUnloaded() {
+  _isPointerLocked = false;
+  _heldOver |= _held;
+  _held.reset();
+}
+
 void Input::ReleaseEverything() {
   _tracker.CancelAll();
   _isMouseFingerDown = false;
@@ -108,6 +114,13 @@ void Input::BeginFrame(float seconds) {
 
 void Input::Apply(KeyReport report) {
   const size_t index = Index(report.Which);
+  if (_heldOver[index]) {
+    _heldOver.reset(index);
+    if (report.IsDown) {
+      _held.set(index);
+      return;
+    }
+  }
   if (report.IsDown != _held[index]) {
     (report.IsDown ? _wentDown : _wentUp).set(index);
   }

@@ -62,7 +62,9 @@ class Input final : public Service<Input> {
 
   void OnPhase(EFramePhase phase, float deltaTime) override;
   void OnPause(bool isPaused) override;
-  void OnSceneUnloaded() override { _isPointerLocked = false; }
+  // A new scene starts with every key up, whatever the old one missed. A key that the keyboard
+  // still holds is held again by its next report, such as a repeat, without counting as a press.
+  void OnSceneUnloaded() override;
 
  private:
   using KeySet = std::bitset<static_cast<size_t>(EKey::Count)>;
@@ -85,6 +87,8 @@ class Input final : public Service<Input> {
   VirtualAxes _axes;
   std::vector<KeyReport> _pendingKeys;
   KeySet _held, _wentDown, _wentUp, _typed;
+  // Held when the scene last changed, and not reported up since.
+  KeySet _heldOver;
   Amounts _frame, _next;
   std::optional<Vec2> _mousePosition;
   bool _isMouseFingerDown = false;

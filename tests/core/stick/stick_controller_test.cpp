@@ -66,6 +66,18 @@ TEST_F(StickTest, DisablingTakesTheAxesAway) {
   EXPECT_EQ(Axes(), Vec2(0));
 }
 
+TEST_F(StickTest, AKnobPushedByAKeyIsBackAtRestWhenTheStickComesBack) {
+  const Vec2 rest = _stick->StickCenter->ScreenPosition();
+  SetKey(EKey::D, true);
+  ASSERT_NE(_stick->StickCenter->ScreenPosition(), rest);
+  _stick->SetEnabled(false);
+  SetKey(EKey::D, false);
+  _stick->SetEnabled(true);
+  StepFrames();
+  EXPECT_EQ(_stick->StickCenter->ScreenPosition(), rest);
+  EXPECT_EQ(Axes(), Vec2(0));
+}
+
 TEST_F(StickTest, HeldKeysLetGoWhenAWindowCoversTheControls) {
   SetKey(EKey::W, true);
   SetKey(EKey::D, true);

@@ -1,5 +1,6 @@
 #include "kestrel/input/input.h"
 
+#include "kestrel/scene/scenes.h"
 #include "testing/engine_test.h"
 
 namespace kestrel {
@@ -76,6 +77,30 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
   _input.PostFocus(false);
   EXPECT_EQ(NextTouch().Phase, Canceled);
   EXPECT_FALSE(_input.IsHeld(EKey::W));
+}
+
+// The window may have missed the release of a key held into a new scene, or the key may still be
+// down: only the keyboard's next report about it can tell.
+TEST_F(InputTest, ANewSceneStartsWithTheKeysUpUntilTheKeyboardReportsThemDown) {
+  Scenes::Current().Register("Next", [] {});
+  _input.PostKey(EKey::D, true);
+  _input.PostKey(EKey::W, true);
+  StepFrames();
+  Scenes::Current().Load("Next");
+  StepFrames();
+  EXPECT_FALSE(_input.IsHeld(EKey::D) || _input.IsHeld(EKey::W));
+  EXPECT_FALSE(_input.WentUp(EKey::D));
+
+  _input.PostKey(EKey::D, true);
+  _input.PostKey(EKey::W, false);
+  StepFrames();
+  EXPECT_TRUE(_input.IsHeld(EKey::D));
+  EXPECT_FALSE(_input.WentDown(EKey::D)) << "A key held all along is no new press";
+  EXPECT_FALSE(_input.IsHeld(EKey::W) || _input.WentUp(EKey::W));
+
+  _input.PostKey(EKey::W, true);
+  StepFrames();
+  EXPECT_TRUE(_input.WentDown(EKey::W));
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ KillCameraView& AddKillPanel() {
 
 DecalControllerView& AddNameLabels() {
   core::PoolsManager::AddPool(
-      std::make_shared<Template>(DecalController::kDecalTemplate, BuildLabel), 16);
+      std::make_shared<Template>(DecalController::kDecalTemplate, BuildLabel), 16)
+      .debugMessages = false;
   const Widget screen = AddScreen("NameLabels", ECanvasOrder::Labels);
   auto& view = screen.Add<DecalControllerView>();
   view.DecalsParent = screen;

@@ -85,7 +85,8 @@ void AddMapMarkerPool() {
   const auto build = [](Widget marker) {
     marker.Size(12).Add<MapPointView>().Picture = AddIcon(marker, "Dot", "MapDot");
   };
-  core::PoolsManager::AddPool(std::make_shared<Template>(MapPointView::kTemplate, build), 32);
+  core::PoolsManager::AddPool(std::make_shared<Template>(MapPointView::kTemplate, build), 32)
+      .debugMessages = false;
 }
 
 RadarView& AddRadar(Widget place, std::string_view world) {

@@ -63,7 +63,8 @@ void AddTraffic(Widget page) {
 
 Scoreboard AddScoreboard(const Hud& hud) {
   core::PoolsManager::AddPool(
-      std::make_shared<Template>(PlayersTableController::kRowTemplate, BuildRow), 16);
+      std::make_shared<Template>(PlayersTableController::kRowTemplate, BuildRow), 16)
+      .debugMessages = false;
   const Widget screen = AddScreen("ScoreboardScreen", ECanvasOrder::Windows);
   const WindowParts window = AddWindow(screen, "PlayersTable", Tr("TABLE_TITLE"), {840, 676});
   const Widget background = MakeButton(AddArea(window.Root, "Background")).Key(EKey::Tab);

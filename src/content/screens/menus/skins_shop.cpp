@@ -76,7 +76,8 @@ shop::ShopSkinsView& AddSkinsShop(Widget place) {
                          .Key(EKey::Escape);
   view.SkinsParent = AddGridList(tiles, "Skins", 4, kTileHeight).Content;
   core::PoolsManager::AddPool(
-      std::make_shared<Template>(shop::ShopSkinsController::ShopSkinViewName, BuildTile), 0);
+      std::make_shared<Template>(shop::ShopSkinsController::ShopSkinViewName, BuildTile), 0)
+      .debugMessages = false;
   return view;
 }
 

@@ -71,7 +71,8 @@ void BuildViewFilterTile(SceneObject& root) {
 }
 
 void AddPool(const char* name, Template::Builder build) {
-  core::PoolsManager::AddPool(std::make_shared<Template>(name, std::move(build)), 0);
+  core::PoolsManager::AddPool(std::make_shared<Template>(name, std::move(build)), 0).debugMessages =
+      false;
 }
 
 }  // namespace

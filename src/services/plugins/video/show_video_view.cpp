@@ -1,6 +1,7 @@
 #include "services/plugins/video/show_video_view.h"
 
 #include "kestrel/audio/audio_source.h"
+#include "kestrel/input/input.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/ui/immediate_gui.h"
 #include "kestrel/ui/ui.h"
@@ -10,6 +11,16 @@ namespace ringfall::services {
 namespace {
 
 using Unit = EShowVideoLogicUnit;
+
+// Escape stands for the close button, as it closes a window.
+bool TakeEscape() {
+  Input& input = Input::Current();
+  if (!input.WentDown(EKey::Escape)) {
+    return false;
+  }
+  input.Consume(EKey::Escape);
+  return true;
+}
 
 GuiRect OnScreen(Vec2 corner, Vec2 size) {
   const Vec2 screen = Ui::ScreenSize();
@@ -64,8 +75,9 @@ void ShowVideoView::Draw(ImmediateGui& gui) {
   }
   const float below = ButtonClosePosition.y + ButtonCloseSize;
   const bool download = gui.Button("VideoDownload", OnScreen({0, below}, {1, 1 - below}));
-  const bool close =
-      gui.Button("VideoClose", OnScreen(ButtonClosePosition, Vec2(ButtonCloseSize)), _textureClose);
+  const bool close = gui.Button("VideoClose", OnScreen(ButtonClosePosition, Vec2(ButtonCloseSize)),
+                                _textureClose) ||
+                     TakeEscape();
   gui.Icon(OnScreen(ButtonDownloadPosition - ButtonDownloadSize / 2, Vec2(ButtonDownloadSize)),
            _textureDownload);
   if (download || close) {
