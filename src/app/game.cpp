@@ -7,6 +7,7 @@
 #include "infrastructures/bootstrapper.h"
 #include "kestrel/render/renderer.h"
 #include "kestrel/scene/scenes.h"
+#include "kestrel/ui/ui.h"
 #include "services/network/relay_client.h"
 #include "services/plugins/settings/product_settings.h"
 
@@ -43,13 +44,24 @@ Game::Game(GameOptions options) : _engine(std::move(options.Engine)) {
   // Opens the window first, so that a machine without a display is told so and nothing else starts.
   Renderer::Current();
   core::Launch::Current().Options = std::move(options.Developer);
-  ChooseServer(options);
-  content::RegisterContent();
+  try {
+    ChooseServer(options);
+    content::RegisterContent();
+  } catch (const DamagedFile& damage) {
+    ReportException(damage);
+  }
 }
 
+// A packaged file that cannot be read halts the game in its window, which tells the player.
 void Game::Start() {
   const kestrel::Engine::Scope scope(_engine);
-  Scenes::Current().LoadNow("Login");
+  if (_engine.HaltedBy().empty()) {
+    Scenes::Current().LoadNow("Login");
+  }
+  if (!_engine.HaltedBy().empty()) {
+    Ui::Current();
+    return;
+  }
   if (!core::Bootstrapper::Instance().IsInitialized()) {
     throw Error("Error. The game could not start.");
   }

@@ -24,7 +24,8 @@ class Game {
   // Leaves its engine the current one, so that services can be installed before Start.
   explicit Game(GameOptions options);
 
-  // Opens `Login`. Throws when the game cannot start.
+  // Opens `Login`. Throws when the game cannot start, except for a packaged file that cannot be
+  // read: that halts the engine, whose screen then names the file.
   void Start();
 
   kestrel::Engine& Engine() { return _engine; }

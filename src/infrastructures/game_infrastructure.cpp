@@ -34,6 +34,8 @@ GameInfrastructure::GameInfrastructure(SharedContainer& shared)
 void GameInfrastructure::Initialization() {
   try {
     SetUp();
+  } catch (const DamagedFile&) {
+    throw;  // No match can be set up without it: the game halts.
   } catch (const std::exception& failure) {
     ReturnToLogin(failure);
   }

@@ -236,7 +236,8 @@ TEST_P(EndingAfterADeath, TheConnectionIsLost) {
 TEST(MatchEndings, AFailedSetUpLeadsToLogin) {
   Driver driver(DeathmatchOptions(60));
   driver.ExpectError("Exception. Return to lobby. Message: ");
-  Resources::Add("Jsons/DeathmatchStartWeapons", std::make_shared<TextAsset>());
+  // A table that reads but will not do; a damaged one halts the game instead.
+  Resources::AddText("Jsons/DeathmatchStartWeapons", "{}");
   driver.WaitScene("Base");
   EXPECT_TRUE(driver.State()["room"].IsNull());
 }

@@ -19,7 +19,7 @@ void Describe(const Model& model, shop::SkinData& skin) {
 }  // namespace
 
 void RegisterSkinViews() {
-  for (const std::string& model : Resources::List<Model>("Models/Skins")) {
+  for (const std::string& model : Resources::List<Model>(shop::SkinsDataProvider::SkinModelPath)) {
     const std::string name = model.substr(model.rfind('/') + 1);
     Template::Register(
         std::string(shop::SkinsDataProvider::SkinDataPath) + name, [model](SceneObject& view) {

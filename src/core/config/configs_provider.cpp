@@ -18,7 +18,8 @@ float ToNumber(const Json& value) {
 template <class Property>
 void ConfigsProvider<Property>::LoadData(std::string_view jsonPath) {
   if (!_resources->LoadAsset<TextAsset>(jsonPath)) {
-    throw Error("Erorr. Json: {} - not found in resources.", jsonPath);
+    throw Resources::Missing<TextAsset>(
+        jsonPath, fmt::format("Erorr. Json: {} - not found in resources.", jsonPath));
   }
   OrderedMap<Property, float> properties;
   for (const auto& [key, entry] : LoadTable<OrderedMap<Property, Json>>(*_resources, jsonPath)) {

@@ -30,7 +30,8 @@ void ImportResourceFromPath() {
 std::string LoadTableText(const IKestrelResourceProvider& resources, std::string_view jsonPath) {
   const auto asset = resources.LoadAsset<TextAsset>(jsonPath);
   if (!asset) {
-    throw Error("Error. Json: {} - not found in resources.", jsonPath);
+    throw Resources::Missing<TextAsset>(
+        jsonPath, fmt::format("Error. Json: {} - not found in resources.", jsonPath));
   }
   if (asset->Text.empty()) {
     throw DamagedTable(jsonPath, "Error. Json file is empty.");
@@ -39,14 +40,7 @@ std::string LoadTableText(const IKestrelResourceProvider& resources, std::string
 }
 
 DamagedFile DamagedTable(std::string_view jsonPath, std::string_view fault) {
-  const std::string path(jsonPath);
-  std::string file = path;  // A table added in code has no file.
-  for (const char* extension : TextAsset::kExtensions) {
-    if (const auto found = Resources::FindFile(path + extension); found && file == path) {
-      file = found->string();
-    }
-  }
-  return DamagedFile(file, fmt::format("{} (in {})", fault, file));
+  return Resources::Damaged<TextAsset>(jsonPath, fault);
 }
 
 void ConfigureJsonMapper() {

@@ -5,8 +5,8 @@
 
 namespace ringfall::core {
 
-// The text of a built-in table. Throws the usual messages when it is missing or empty; an empty one
-// is a DamagedFile.
+// The text of a built-in table. Throws the usual messages when it is missing or empty, as a
+// DamagedFile.
 std::string LoadTableText(const IKestrelResourceProvider& resources, std::string_view jsonPath);
 // The error for a built-in table that cannot be read, naming its file.
 DamagedFile DamagedTable(std::string_view jsonPath, std::string_view fault);

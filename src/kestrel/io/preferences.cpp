@@ -135,7 +135,9 @@ bool Preferences::Open(const std::string& file) {
     return false;
   }
   if (result != SQLITE_OK) {
-    throw Error("Error. Cannot open {}: {}.", file, sqlite3_errstr(result));
+    // Such as a full disk: the game cannot keep the player's progress.
+    throw DamagedFile(file,
+                      fmt::format("Error. Cannot open {}: {}.", file, sqlite3_errstr(result)));
   }
   return PassesCheck(database);
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "kestrel/io/files.h"
+#include "kestrel/scene/engine.h"
 #include "kestrel/support/error.h"
 
 namespace kestrel {
@@ -27,8 +28,11 @@ std::shared_ptr<TextAsset> TextAsset::LoadFile(const fs::path& file) {
   return std::make_shared<TextAsset>(file.stem().string(), std::move(*text));
 }
 
-Resources::Resources()
-    : _folders{ProgramFolder() / "data/authored", ProgramFolder() / "data/generated"} {}
+Resources::Resources() : _folders(Engine::Current().Options().ResourceFolders) {
+  if (_folders.empty()) {
+    _folders = {ProgramFolder() / "data/authored", ProgramFolder() / "data/generated"};
+  }
+}
 
 void Resources::AddText(const std::string& path, std::string text) {
   Add(path, std::make_shared<TextAsset>(fs::path(path).filename().string(), std::move(text)));
@@ -102,8 +106,36 @@ std::vector<std::string> Resources::List(const Kind& kind, std::string_view fold
   return {paths.begin(), paths.end()};
 }
 
-void Resources::ThrowNotFound(std::string_view path) {
-  throw Error("Error. Resource \"{}\" - not found.", path);
+std::optional<fs::path> Resources::FileOf(const Kind& kind, std::string_view path) {
+  for (const char* extension : kind.Extensions) {
+    if (auto file = FindFile(std::string(path) + extension)) {
+      return file;
+    }
+  }
+  return std::nullopt;
+}
+
+// Named where it belongs: in the first folder that has the folder of `path`, with the first
+// extension.
+DamagedFile Resources::Missing(const Kind& kind, std::string_view path,
+                               std::string_view message) const {
+  fs::path file = std::string(path) + (kind.Extensions.empty() ? "" : kind.Extensions.front());
+  for (const auto& folder : _folders) {
+    std::error_code ignored;
+    if (StaysInside(path) && fs::is_directory(folder / file.parent_path(), ignored)) {
+      file = folder / file;
+      break;
+    }
+  }
+  return DamagedFile(file.string(), fmt::format("{} ({} is missing)", message, file.string()));
+}
+
+void Resources::ThrowNotFound(const Kind& kind, std::string_view path) {
+  const std::string message = fmt::format("Error. Resource \"{}\" - not found.", path);
+  if (kind.Extensions.empty()) {
+    throw Error(message);
+  }
+  throw Current().Missing(kind, path, message);
 }
 
 }  // namespace kestrel

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kestrel/scene/service.h"
+#include "kestrel/support/error.h"
 
 namespace kestrel {
 
@@ -37,14 +38,28 @@ class Resources final : public Service<Resources> {
     return std::static_pointer_cast<T>(Current().Load(KindOf<T>(), path));
   }
 
-  // Throws when there is none.
+  // Throws when there is none: a DamagedFile for a type that comes from files, since such a
+  // resource is a packaged file.
   template <class T>
   static std::shared_ptr<T> Require(std::string_view path) {
     auto resource = Load<T>(path);
     if (!resource) {
-      ThrowNotFound(path);
+      ThrowNotFound(KindOf<T>(), path);
     }
     return resource;
+  }
+
+  // The error for a packaged file that is not there: `message`, and the place where it belongs.
+  template <class T>
+  static DamagedFile Missing(std::string_view path, std::string_view message) {
+    return Current().Missing(KindOf<T>(), path, message);
+  }
+  // The error for a packaged file that is there but cannot be read: `fault`, and the file. A
+  // resource added in code is named by its path.
+  template <class T>
+  static DamagedFile Damaged(std::string_view path, std::string_view fault) {
+    const std::string file = FileOf(KindOf<T>(), path).value_or(std::string(path));
+    return DamagedFile(file, fmt::format("{} (in {})", fault, file));
   }
 
   // The paths of every T in a folder and below it, sorted.
@@ -103,7 +118,9 @@ class Resources final : public Service<Resources> {
 
   std::shared_ptr<void> Load(const Kind& kind, std::string_view path);
   std::vector<std::string> List(const Kind& kind, std::string_view folder) const;
-  [[noreturn]] static void ThrowNotFound(std::string_view path);
+  static std::optional<std::filesystem::path> FileOf(const Kind& kind, std::string_view path);
+  DamagedFile Missing(const Kind& kind, std::string_view path, std::string_view message) const;
+  [[noreturn]] static void ThrowNotFound(const Kind& kind, std::string_view path);
 
   std::vector<std::filesystem::path> _folders;
   std::map<std::pair<TypeKey, std::string>, Entry> _entries;

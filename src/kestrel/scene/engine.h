@@ -31,6 +31,8 @@ struct EngineOptions {
   // empty, nothing outlives the engine.
   std::filesystem::path DataFolder;
   ELogLevel ConsoleLevel = ELogLevel::Warning;
+  // Where the packaged files lie, searched in turn; when empty, beside the program.
+  std::vector<std::filesystem::path> ResourceFolders;
 };
 
 // Owns everything of one running game. A process may hold several and step them in turn.

@@ -27,7 +27,12 @@ std::shared_ptr<void> Container::Resolve(TypeKey type) {
     binding.Instance = binding.Make(*this);
   } catch (const std::exception& exception) {
     binding.IsBeingMade = false;
-    throw Error("{} (while creating {})", exception.what(), type->Name);
+    const std::string message = fmt::format("{} (while creating {})", exception.what(), type->Name);
+    // Still the damage that halts the game.
+    if (const auto* damage = dynamic_cast<const DamagedFile*>(&exception)) {
+      throw DamagedFile(damage->File(), message);
+    }
+    throw Error(message);
   }
   return binding.Instance;
 }

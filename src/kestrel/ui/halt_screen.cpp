@@ -39,10 +39,11 @@ bool HaltScreen::Show(ImmediateGui& gui, std::string_view file) {
   gui.Picture(Place(0.2f, 0.25f, 0.6f, 0.5f), _panel);
   gui.Label(Place(0.22f, 0.28f, 0.56f, 0.1f), "The game cannot go on",
             format(0.06f, EFontWeight::Title), kInk);
-  gui.Label(
-      Place(0.22f, 0.39f, 0.56f, 0.2f),
-      fmt::format("This file of the game is damaged:\n{}\nInstall the game again to play.", file),
-      format(0.032f, EFontWeight::Regular), kInk);
+  gui.Label(Place(0.22f, 0.39f, 0.56f, 0.2f),
+            fmt::format("This file of the game is missing, damaged or cannot be opened:\n{}\nMake "
+                        "room on the disk or install the game again to play.",
+                        file),
+            format(0.032f, EFontWeight::Regular), kInk);
   const GuiRect quit = Place(0.4f, 0.61f, 0.2f, 0.09f);
   gui.Picture(quit, _accent);
   gui.Label(quit, "QUIT", format(0.04f, EFontWeight::Bold), Color(0, 0, 0, 1));

@@ -1,6 +1,7 @@
 #include "shop/skins/skins_data_provider.h"
 
 #include "core/providers/resource_provider.h"
+#include "kestrel/render/model.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/template.h"
 #include "kestrel/support/error.h"
@@ -23,7 +24,8 @@ SkinData SkinsDataProvider::Load(const std::string& skinName) const {
   const auto skinView =
       _resourceProvider->LoadAsset<Template>(std::string(SkinDataPath) + skinName);
   if (!skinView) {
-    throw Error("Error. Prefab is null.");
+    throw Resources::Missing<Model>(std::string(SkinModelPath) + skinName,
+                                    "Error. Prefab is null.");
   }
   SceneObject& sample = skinView->Instantiate();
   sample.SetActive(false);

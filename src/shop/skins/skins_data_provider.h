@@ -32,13 +32,16 @@ class ISkinsDataProvider {
  public:
   virtual ~ISkinsDataProvider() = default;
 
-  // The record lasts for the whole run. Throws for an unknown name.
+  // The record lasts for the whole run. Every skin of the catalogue has one, made from its packaged
+  // model, so a name without one throws the DamagedFile of that model.
   virtual const SkinData& GetSkinData(const std::string& skinName) = 0;
 };
 
 class SkinsDataProvider final : public ISkinsDataProvider {
  public:
   static constexpr std::string_view SkinDataPath = "Characters/SkinViews/";
+  // Where the model of each skin's view lies.
+  static constexpr std::string_view SkinModelPath = "Models/Skins/";
 
   using Inject = Needs<core::IKestrelResourceProvider>;
   explicit SkinsDataProvider(std::shared_ptr<core::IKestrelResourceProvider> resourceProvider);

@@ -4,6 +4,8 @@
 #include "game/inventory/groups/list_group.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "kestrel/audio/audio_clip.h"
+#include "kestrel/io/files.h"
+#include "kestrel/io/resources.h"
 #include "testing/armory_test.h"
 
 namespace ringfall::game {
@@ -24,6 +26,16 @@ TEST_F(InventoryTest, ItemTextsRoundTripAndBadOnesAreRefused) {
   EXPECT_EQ(item.Quantity(), INT_MAX);
   const InventoryItemData negative("9mm&1&-2147483648");
   EXPECT_EQ(Get<IInventoryItemFactory>()->CreateAmmo(nullptr, negative)->Quantity(), 0);
+}
+
+using ItemText = EngineTest;
+
+// A peer's item is refused for what it says, never for the game's own icon, which halts the game.
+TEST_F(ItemText, WithADamagedIconOfOursIsTheDamagedFile) {
+  const TempFolder folder;
+  WriteFile(folder.Path() / "ItemsIcons/AidKit/BIG_AID_KIT.png", "");
+  Resources::AddFolder(folder.Path());
+  EXPECT_THROW(InventoryItemData::TryParse("BIG_AID_KIT&2&1"), DamagedFile);
 }
 
 TEST_F(InventoryTest, WeaponsFillTheEquipSlotsAndThenTheirOwnReserve) {

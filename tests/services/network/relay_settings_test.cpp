@@ -10,6 +10,7 @@ namespace {
 
 using kestrel::EngineTest;
 using kestrel::Resources;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 class RelaySettingsTest : public EngineTest {
@@ -58,7 +59,9 @@ TEST_F(RelaySettingsTest, ReadsTheSevenKeysAndNamesWhatItCannot) {
     RelaySettings::LoadFrom("Jsons/NoSuchConfig");
     ADD_FAILURE();
   } catch (const Error& error) {
-    EXPECT_STREQ(error.what(), "Error. RelayConfig in assetPath: Jsons/NoSuchConfig - not found!");
+    EXPECT_THAT(error.what(),
+                AllOf(HasSubstr("Error. RelayConfig in assetPath: Jsons/NoSuchConfig - not found!"),
+                      HasSubstr("/Jsons/NoSuchConfig.json is missing)")));
   }
 }
 

@@ -47,6 +47,8 @@ InventoryItemData::InventoryItemData(std::string_view json) {
 std::shared_ptr<InventoryItemData> InventoryItemData::TryParse(std::string_view text) {
   try {
     return std::make_shared<InventoryItemData>(text);
+  } catch (const DamagedFile&) {
+    throw;  // The item is fine; the game's own icon is not.
   } catch (const Error& error) {
     Log::Warning("Warning. Skipped a malformed item: {}", error.what());
     return nullptr;

@@ -42,7 +42,8 @@ class InventoryItemData final : public IInventoryItemData {
   // Reads what Serialize wrote, and throws for a malformed text. Name and type are not checked.
   explicit InventoryItemData(std::string_view json);
 
-  // For a peer's text: logs a warning and gives null where the constructor throws.
+  // For a peer's text: logs a warning and gives null where the constructor throws, except for a
+  // damaged icon of the game's own, which halts it.
   static std::shared_ptr<InventoryItemData> TryParse(std::string_view text);
 
   int Quantity() const override { return _quantity; }

@@ -4,9 +4,11 @@
 
 #include "kestrel/io/files.h"
 #include "kestrel/io/resources.h"
+#include "kestrel/scene/engine.h"
 #include "kestrel/support/error.h"
 #include FT_FREETYPE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace kestrel {
 namespace {
@@ -36,6 +38,19 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
   return bitmap;
 }
 
+// A face opens with the tables that the file is long enough for, and leaves out the others, so a
+// file cut short would show only as blank glyphs: its table directory must find every table there.
+bool HasEveryTable(FT_Face face) {
+  // Table 0 is the whole file, whose directory gives the count at byte 4.
+  constexpr FT_Long kCountAt = 4;
+  FT_Byte declared[2] = {};
+  FT_ULong length = sizeof declared;
+  FT_ULong count = 0;
+  return FT_Load_Sfnt_Table(face, 0, kCountAt, declared, &length) == 0 &&
+         FT_Sfnt_Table_Info(face, 0, nullptr, &count) == 0 &&
+         count == (FT_ULong{declared[0]} << 8 | declared[1]);
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -57,8 +72,8 @@ Font::Font(std::string bytes, const std::string& fileName) : _face(std::make_uni
   if (FT_Init_FreeType(&_face->Library) != 0 ||
       FT_New_Memory_Face(_face->Library, reinterpret_cast<const FT_Byte*>(_face->Bytes.data()),
                          std::ssize(_face->Bytes), 0, &_face->Native) != 0 ||
-      !FT_IS_SCALABLE(_face->Native)) {
-    throw Error("Error. Font {} is missing or damaged.", fileName);
+      !FT_IS_SCALABLE(_face->Native) || !HasEveryTable(_face->Native)) {
+    throw DamagedFile(fileName, fmt::format("Error. Font {} is missing or damaged.", fileName));
   }
   _capHeight = static_cast<float>(_face->UnscaledMetrics('H').height) / _face->Native->units_per_EM;
 }
@@ -93,13 +108,34 @@ GlyphBitmap Font::Rasterise(char32_t character, float pixelSize, float outline) 
 }
 
 const Font& Fonts::Get(EFontWeight weight) {
+  if (const Font* face = Open(weight)) {
+    return *face;
+  }
+  if (Engine::Current().HaltedBy().empty()) {
+    throw *_damage.at(weight);
+  }
+  // The screen that tells of the halt needs a face.
+  for (const EFontWeight other : EnumValues<EFontWeight>()) {
+    if (const Font* face = Open(other)) {
+      return *face;
+    }
+  }
+  throw *_damage.at(weight);
+}
+
+const Font* Fonts::Open(EFontWeight weight) {
   std::unique_ptr<Font>& face = _faces[weight];
-  if (!face) {
+  if (!face && !_damage.contains(weight)) {
     const std::string path = fmt::format("Fonts/{}.ttf", weight);
     const auto file = Resources::FindFile(path);
-    face = std::make_unique<Font>(file ? ReadFile(*file).value_or("") : "", path);
+    try {
+      face = std::make_unique<Font>(file ? ReadFile(*file).value_or("") : "",
+                                    file ? file->string() : path);
+    } catch (const DamagedFile& damage) {
+      _damage.emplace(weight, std::make_unique<DamagedFile>(damage));
+    }
   }
-  return *face;
+  return face.get();
 }
 
 }  // namespace kestrel

@@ -8,6 +8,7 @@
 #include "kestrel/support/math.h"
 
 #include "kestrel/scene/service.h"
+#include "kestrel/support/error.h"
 #include "kestrel/ui/text_format.h"
 
 namespace kestrel {
@@ -44,10 +45,16 @@ class Font {
 // The faces under "Fonts/" in the resources, each read when it is first needed.
 class Fonts final : public Service<Fonts> {
  public:
+  // A face that is missing or damaged throws its DamagedFile, until the game is halted; then
+  // another face stands in for it, where one opens.
   const Font& Get(EFontWeight weight);
 
  private:
+  // Null when it does not open.
+  const Font* Open(EFontWeight weight);
+
   std::unordered_map<EFontWeight, std::unique_ptr<Font>> _faces;
+  std::unordered_map<EFontWeight, std::unique_ptr<DamagedFile>> _damage;
 };
 
 }  // namespace kestrel

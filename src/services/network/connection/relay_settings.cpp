@@ -30,14 +30,7 @@ E ReadName(const Json& value) {
   return *named;
 }
 
-}  // namespace
-
-RelaySettings RelaySettings::LoadFrom(std::string_view assetPath) {
-  const auto asset = Resources::Load<TextAsset>(assetPath);
-  if (!asset) {
-    throw Error("Error. RelayConfig in assetPath: {} - not found!", assetPath);
-  }
-  const Json json = Json::Parse(asset->Text);
+RelaySettings ReadSettings(const Json& json) {
   RelaySettings settings;
   settings.AppId = ReadText(json["appId"]);
   settings.Version = ReadText(json["version"]);
@@ -47,6 +40,21 @@ RelaySettings RelaySettings::LoadFrom(std::string_view assetPath) {
   settings.DefaultRegion = ReadName<CloudRegionCode>(json["defaultRegion"]);
   settings.DisconnectTimeout = RoundToInt(ReadNumber(json["disconnectTimeout"]));
   return settings;
+}
+
+}  // namespace
+
+RelaySettings RelaySettings::LoadFrom(std::string_view assetPath) {
+  const auto asset = Resources::Load<TextAsset>(assetPath);
+  if (!asset) {
+    throw Resources::Missing<TextAsset>(
+        assetPath, fmt::format("Error. RelayConfig in assetPath: {} - not found!", assetPath));
+  }
+  try {
+    return ReadSettings(Json::Parse(asset->Text));
+  } catch (const Error& error) {
+    throw Resources::Damaged<TextAsset>(assetPath, error.what());
+  }
 }
 
 }  // namespace ringfall::services

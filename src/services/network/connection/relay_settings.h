@@ -12,7 +12,8 @@ KESTREL_ENUM(ERelayLogLevel, ErrorsOnly, Informational, Full);
 inline constexpr std::string_view kRelayConfigPath = "Jsons/RelayConfig";
 
 struct RelaySettings {
-  // Throws when the resource, one of its seven keys or a value's name is missing.
+  // Throws a DamagedFile, naming the file, when the resource, one of its seven keys or a value's
+  // name is missing.
   static RelaySettings LoadFrom(std::string_view assetPath);
 
   std::string AppId;

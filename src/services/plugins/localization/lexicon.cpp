@@ -11,7 +11,8 @@ namespace {
 Json LoadTable(const std::string& path) {
   const auto table = Json::TryParse(Resources::Require<TextAsset>(path)->Text);
   if (!table || !table->IsObject()) {
-    throw Error("Error. The translations in {} are not a JSON object.", path);
+    throw Resources::Damaged<TextAsset>(
+        path, fmt::format("Error. The translations in {} are not a JSON object.", path));
   }
   return *table;
 }

@@ -14,7 +14,13 @@ constexpr std::string_view kOverride = "settings.json";
 }  // namespace
 
 ProductSettings::ProductSettings() {
-  Apply(Resources::Require<TextAsset>(kShipped)->Text, kShipped);
+  try {
+    Apply(Resources::Require<TextAsset>(kShipped)->Text, kShipped);
+  } catch (const DamagedFile&) {
+    throw;
+  } catch (const Error& error) {
+    throw Resources::Damaged<TextAsset>(kShipped, error.what());
+  }
   if (const auto& folder = Engine::Current().Options().DataFolder; !folder.empty()) {
     const std::filesystem::path file = folder / kOverride;
     Apply(ReadFile(file).value_or("{}"), file.string());
