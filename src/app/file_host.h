@@ -3,30 +3,33 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace ringfall::app {
 
-// The web side of our server, on threads of its own for as long as the object lives.
+// The web side of our server, on one thread of its own for as long as the object lives.
 //   GET /uc?id=ID  the file of that name in the folder: remote documents and offer pictures
 //   GET /time      nothing but the "Date" header, which every answer carries
-// One request a connection. It must arrive within 5 s and be answered within 20 s of the
-// connection, or the connection is dropped. A request for more than one range is refused with 416.
+// One request a connection. It must arrive within 5 s of the connection and be answered within
+// 20 s of it, or the connection is dropped. A request whose head does not fit in a connection's
+// memory is refused with 431 (or 414 for its first line), one with a body with 413, and one for
+// more than one range with 416. Connections beyond the limits, in all or from one address, are
+// closed at once.
 class FileHost {
  public:
+  // A starting game holds four connections at most: the time, two documents and an offer's
+  // picture. The relay lets 64 games share an address.
+  static constexpr int kMostFromOneAddress = 256;
+
   // Port 0 takes any free one. Throws when the address cannot be listened on.
   FileHost(const std::string& host, int port, std::filesystem::path folder);
   ~FileHost();
 
-  int Port() const { return _port; }
+  int Port() const;
 
  private:
   class Server;
-  static std::unique_ptr<Server> MakeServer(std::filesystem::path folder);
 
   std::unique_ptr<Server> _server;
-  int _port;
-  std::thread _listener;
 };
 
 }  // namespace ringfall::app

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <list>
 #include <thread>
 
@@ -38,16 +39,22 @@ struct SilentServer {
   int Port = 0;
 };
 
+// Another address of this machine, for clients that are not the honest one.
+constexpr in_addr_t kOtherLoopback = INADDR_LOOPBACK + 1;
+
 // A plain client on loopback, for what the game's own client never sends.
 struct RawClient {
-  explicit RawClient(int port) {
+  explicit RawClient(int port, in_addr_t from = INADDR_LOOPBACK) {
+    const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {htonl(from)}};
+    EXPECT_EQ(bind(Socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(static_cast<uint16_t>(port)),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    // So that a test fails rather than hangs on a server that never answers.
+    // So that a test fails rather than hangs on a server that never answers or never reads.
     const timeval patience{.tv_sec = 10};
     setsockopt(Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(Socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
   }
   ~RawClient() { close(Socket); }
 
@@ -81,6 +88,68 @@ struct RawClient {
 
 // A request that never ends: what it has sent so far is a valid beginning.
 constexpr std::string_view kUnfinished = "GET /time HTTP/1.1\r\nHost: a\r\nX-Pad: ";
+
+// How long a plain request for the time takes to be answered in full, or nothing when its answer
+// is not a 200.
+std::optional<std::chrono::duration<double>> TimeToAnswer(int port) {
+  const auto start = std::chrono::steady_clock::now();
+  const RawClient client(port);
+  client.Send("GET /time HTTP/1.1\r\nHost: a\r\n\r\n");
+  if (!client.Answer().starts_with("HTTP/1.1 200")) {
+    return std::nullopt;
+  }
+  return std::chrono::steady_clock::now() - start;
+}
+
+// Clients that hold connections and ask nothing, from another address, and that connect again as
+// soon as they are dropped: the idle ones say nothing, the slow ones trickle a request.
+class Hoarders {
+ public:
+  Hoarders(int port, int idle, int slow)
+      : _thread([this, port, idle, slow] { Run(port, idle, slow); }) {}
+  ~Hoarders() {
+    _stopped = true;
+    _thread.join();
+  }
+
+  int Reconnections() const { return _reconnections; }
+
+ private:
+  void Run(int port, int idle, int slow) {
+    std::vector<std::unique_ptr<RawClient>> clients(static_cast<size_t>(idle + slow));
+    while (!_stopped) {
+      for (size_t client = 0; client < clients.size(); ++client) {
+        const bool isSlow = client < static_cast<size_t>(slow);
+        if (clients[client] && !clients[client]->IsClosed(0)) {
+          if (isSlow) {
+            clients[client]->Send("a");
+          }
+          continue;
+        }
+        _reconnections += clients[client] != nullptr;
+        clients[client] = std::make_unique<RawClient>(port, kOtherLoopback);
+        if (isSlow) {
+          clients[client]->Send(kUnfinished);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  }
+
+  std::atomic<bool> _stopped = false;
+  std::atomic<int> _reconnections = 0;
+  std::thread _thread;
+};
+
+size_t ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) {
+      return std::stoul(line.substr(6)) << 10;
+    }
+  }
+  return 0;
+}
 
 class FileHostTest : public EngineTest {
  protected:
@@ -172,6 +241,20 @@ TEST_F(FileHostTest, DropsARequestThatTrickles) {
   EXPECT_TRUE(client.IsClosed(0)) << "still open after 8 s";
 }
 
+TEST_F(FileHostTest, DropsAClientThatReadsTooSlowly) {
+  WriteFile(_folder.Path() / "hosted/big", std::string(size_t{32} << 20, 'x'));
+  const RawClient client(_host.Port());
+  client.Send("GET /uc?id=big HTTP/1.1\r\nHost: a\r\n\r\n");
+  const auto start = std::chrono::steady_clock::now();
+  std::array<char, 1024> bytes{};
+  // A kilobyte each 100 ms would take nine hours.
+  while (recv(client.Socket, bytes.data(), bytes.size(), 0) > 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(25)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
+}
+
 TEST_F(FileHostTest, StopsAtOnceWhateverTheClientsDo) {
   // More than the socket buffers hold, so that a client that does not read holds up the answer.
   WriteFile(_folder.Path() / "hosted/big", std::string(size_t{32} << 20, 'x'));
@@ -194,6 +277,96 @@ TEST_F(FileHostTest, StopsAtOnceWhateverTheClientsDo) {
   EXPECT_TRUE(stopped) << "still serving 2 s after being stopped";
   clients.clear();
   stopping.join();
+}
+
+TEST_F(FileHostTest, RefusesMalformedAndOversizedRequests) {
+  const std::string longLine =
+      "GET /uc?id=" + std::string(20000, 'x') + " HTTP/1.1\r\nHost: a\r\n\r\n";
+  const std::string longHead =
+      "GET /time HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(20000, 'x') + "\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"GET /time HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nhello", "413"},
+      {"POST /time HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: "
+       "chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+       "413"},
+      {longLine, "414"},
+      {longHead, "431"},
+      {"GET /time HTTP/1.1\r\nHost: a\r\nNo colon\r\n\r\n", "400"},
+      {"GET /time HTTP/1.1\r\nHost: a\r\nRange: lines=1-2\r\n\r\n", "416"}};
+  for (const auto& [request, status] : cases) {
+    const RawClient client(_host.Port());
+    client.Send(request);
+    const std::string answer = client.Answer();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + status))
+        << request.substr(0, 40) << ": " << answer.substr(0, 100);
+  }
+}
+
+TEST_F(FileHostTest, RefusesHeadsThatNeverEndWithoutGrowing) {
+  constexpr int kFloods = 8;
+  constexpr size_t kMostToSend = size_t{256} << 20;
+  std::string lines;
+  while (lines.size() < 65536) {
+    lines += "X-Pad: " + std::string(1000, 'a') + "\r\n";
+  }
+  const size_t before = ResidentBytes();
+  std::atomic<size_t> grownBy = 0;
+  std::vector<std::thread> floods;
+  for (int flood = 0; flood < kFloods; ++flood) {
+    floods.emplace_back([&] {
+      const RawClient client(_host.Port());
+      size_t sent = 0;
+      for (client.Send("GET /time HTTP/1.1\r\nHost: a\r\n");
+           sent < kMostToSend && client.Send(lines); sent += lines.size()) {
+        grownBy = std::max<size_t>(grownBy, ResidentBytes() - std::min(before, ResidentBytes()));
+      }
+      EXPECT_LT(sent, kMostToSend) << "never refused";
+      const std::string answer = client.Answer();
+      EXPECT_TRUE(answer.empty() || answer.starts_with("HTTP/1.1 431")) << answer.substr(0, 100);
+      EXPECT_TRUE(client.IsClosed(1));
+    });
+  }
+  for (std::thread& flood : floods) {
+    flood.join();
+  }
+  EXPECT_LT(grownBy, size_t{50} << 20);
+}
+
+TEST_F(FileHostTest, AnswersTheTimeAtOnceWhileOthersHoardConnections) {
+  const Hoarders hoarders(_host.Port(), 200, 20);
+  std::vector<double> seconds;
+  // Long enough for the hoarders to be dropped at their deadline and to connect again.
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(7)) {
+    const auto taken = TimeToAnswer(_host.Port());
+    ASSERT_TRUE(taken);
+    seconds.push_back(taken->count());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_GT(hoarders.Reconnections(), 200);
+  std::ranges::sort(seconds);
+  EXPECT_LT(seconds[seconds.size() / 2], 0.1);
+  EXPECT_LT(seconds.back(), 1.0);
+}
+
+TEST_F(FileHostTest, ClosesConnectionsBeyondWhatOneAddressMayHold) {
+  std::list<RawClient> crowd;
+  for (int client = 0; client < FileHost::kMostFromOneAddress; ++client) {
+    crowd.emplace_back(_host.Port(), kOtherLoopback);
+  }
+  EXPECT_TRUE(RawClient(_host.Port(), kOtherLoopback).IsClosed(2));
+  EXPECT_FALSE(crowd.back().IsClosed(0));
+  EXPECT_TRUE(TimeToAnswer(_host.Port()));
+}
+
+TEST(FileHost, ServesOnOneThread) {
+  const auto threads = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+  };
+  const auto before = threads();
+  const TempFolder folder;
+  const FileHost host("127.0.0.1", 0, folder.Path());
+  EXPECT_LE(threads(), before + 1);
 }
 
 TEST(HttpRequest, NeverWaitsOnTheRealClock) {
