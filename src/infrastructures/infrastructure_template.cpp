@@ -1,7 +1,7 @@
 #include "infrastructures/infrastructure_template.h"
 
 #include "core/message_box/message_box.h"
-#include "core/message_box/save_failure_notice.h"
+#include "core/message_box/progress_notice.h"
 #include "infrastructures/shared_container.h"
 #include "services/plugins/localization/translator.h"
 
@@ -17,7 +17,7 @@ InfrastructureTemplate::InfrastructureTemplate(SharedContainer& shared)
 void InfrastructureTemplate::CustomUpdate(float deltaTime) {
   KestrelEventMediator->CustomUpdate(deltaTime);
   if (_container.Has<IMessageBox>() && MayInterrupt()) {
-    Get<SaveFailureNotice>()->ShowIfDue(*Get<IMessageBox>(), *Get<services::ITranslator>());
+    Get<ProgressNotice>()->ShowIfDue(Get<IMessageBox>(), *Get<services::ITranslator>());
   }
 }
 

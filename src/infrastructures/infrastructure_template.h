@@ -25,7 +25,8 @@ class InfrastructureTemplate : public IInfrastructure, public Listener {
   Container& SceneContainer() { return _container; }
 
  protected:
-  // Whether a box may open now to tell of a failed save; otherwise the telling waits.
+  // Whether a box may open now to tell what became of the saved progress; otherwise the telling
+  // waits.
   virtual bool MayInterrupt() { return true; }
 
   template <class Interface>

@@ -2,7 +2,7 @@
 
 #include "core/config/configs_provider.h"
 #include "core/lifecycle/kestrel_api.h"
-#include "core/message_box/save_failure_notice.h"
+#include "core/message_box/progress_notice.h"
 #include "core/navigation/scene_navigation.h"
 #include "core/profile/restart_game_data.h"
 #include "core/profile/shared_data.h"
@@ -34,7 +34,7 @@ SharedContainer::SharedContainer(std::shared_ptr<IKestrelAPI> api) {
 
 void SharedContainer::BindServices(std::shared_ptr<IKestrelAPI> api) {
   _container.BindInstance<IPlayerPrefsSecure>(MakePlayerPrefsSecure());
-  _container.Bind<SaveFailureNotice>();
+  _container.Bind<ProgressNotice>();
   _container.Bind<ISharedDataLoader, SharedDataLoader>();
   _container.Bind<IKestrelResourceProvider, KestrelResourceProvider>();
   _container.BindInstance<INavigation>(std::make_shared<SceneNavigation<ESceneType>>(api));
@@ -62,7 +62,7 @@ void SharedContainer::BindServices(std::shared_ptr<IKestrelAPI> api) {
 }
 
 void SharedContainer::StartServices() {
-  _container.Resolve<SaveFailureNotice>()->Initialize();
+  _container.Resolve<ProgressNotice>()->Initialize();
   const auto config = _container.Resolve<IMainConfig>();
   config->LoadData("Jsons/MainConfig");
   for (const auto& [property, value] : Launch::Current().Options.ConfigOverrides) {
@@ -81,7 +81,7 @@ void SharedContainer::StartServices() {
 void SharedContainer::Inject(kestrel::Container& container) {
   container.CopyFrom<SharedData, IKestrelResourceProvider, INavigation, IKestrelAPI,
                      IKestrelTimeProvider, IMainConfig, ISharedRestartGameDataController,
-                     IPlayerPrefsSecure, IMatchmakingRules, SaveFailureNotice>(_container);
+                     IPlayerPrefsSecure, IMatchmakingRules, ProgressNotice>(_container);
   container.CopyFrom<IShopSkinsDataProvider, ISkinsDataProvider, IShopSkinsStorage>(_container);
   container
       .CopyFrom<IAppRuntime, OfferwallRunState, IAnalyticsEvents, IABTestsGroupsStorage,

@@ -84,6 +84,47 @@ TEST_F(ProfileTest, RecordsThatCannotBeWhollyReadAreChangedAndSavedWithNothingLo
   EXPECT_EQ(LoadProfile()->PreferredRegion, services::CloudRegionCode::us);
 }
 
+// Balances that are no whole numbers of coins, as another program may store them, are read as the
+// whole coins in them, or not at all when they are no number. The stored text is kept aside as it
+// was, once, and the next change is saved in its place.
+TEST_F(ProfileTest, TheWalletReadsTheWholeCoinsThatItCanAndKeepsTheStoredTextAside) {
+  using enum ECurrencyType;
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* Stored;
+    int Soft;
+    const char* Saved;
+  };
+  const Case cases[] = {
+      {R"({"Soft":488.5,"Hard":3})", 488, R"({"Soft":612,"Hard":3})"},
+      {R"({"Soft":99999999999999})", kMax, R"({"Soft":2147483647})"},
+      {R"({"Soft":-0.5})", -1, R"({"Soft":123})"},
+      {R"({"Soft":null,"Hard":3})", 0, R"({"Hard":3,"Soft":124})"},
+      {R"({"Soft":"488"})", 0, R"({"Soft":124})"},
+  };
+  Preferences& raw = Preferences::Current();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Stored);
+    raw.Clear();
+    _store->SetString("currencyStorage", each.Stored);
+    const std::string stored = *raw.FindString("currencyStorage");
+    LoadWallet();
+    const auto wallet = LoadWallet();
+    EXPECT_EQ(wallet->GetCurrency(Soft), each.Soft);
+    EXPECT_EQ(wallet->HaveCurrencyForCost(Soft, -kMax), each.Soft != 0);
+    wallet->AddCurrency(Soft, 124);
+    EXPECT_EQ(_store->GetString("currencyStorage", ""), each.Saved);
+    EXPECT_EQ(raw.FindString("currencyStorage.damaged"), stored);
+    EXPECT_FALSE(raw.Contains("currencyStorage.damaged2"));
+  }
+  EXPECT_EQ(CountLogged("a copy of it as it was is kept as \"currencyStorage.damaged\""), 5);
+
+  raw.Clear();
+  _store->SetString("currencyStorage", R"({"Soft":488.0})");
+  EXPECT_EQ(LoadWallet()->GetCurrency(Soft), 488);
+  EXPECT_FALSE(raw.Contains("currencyStorage.damaged"));
+}
+
 TEST_F(ProfileTest, AProfileRefusedByItsSignatureIsSetAsideWithOneWarning) {
   const auto profile = LoadProfile();
   profile->PlayerNickname = "Ann";

@@ -14,8 +14,10 @@ struct StoredProfile : SharedDataFields {
                SystemLanguage, Kills, Deaths, CountShowCustomVideo, ViewFilterPreset);
 };
 
-std::string ToStoredText(const SharedDataFields& fields, const services::StoredRemainder& unread) {
-  Json json = unread.WriteBack(JsonMapper::Current().Write(StoredProfile{fields}));
+std::string ToStoredText(const SharedDataFields& fields, services::StoredRemainder& unread,
+                         services::IPlayerPrefsSecure& store) {
+  Json json = unread.WriteBack(JsonMapper::Current().Write(StoredProfile{fields}), store,
+                               SharedData::PlayerPrefsKey);
   for (const char* key : {"QualitySettings", "SystemLanguage"}) {
     if (json[key].IsString() && json[key].AsString().empty()) {
       json.Set(key, Json());
@@ -50,7 +52,7 @@ void SharedData::Save() {
   if (!_playerPrefs) {
     throw Error("Error. The profile has no store.");
   }
-  _playerPrefs->SetString(PlayerPrefsKey, ToStoredText(*this, _unread));
+  _playerPrefs->SetString(PlayerPrefsKey, ToStoredText(*this, _unread, *_playerPrefs));
 }
 
 std::shared_ptr<SharedData> SharedDataLoader::Load() {

@@ -37,11 +37,45 @@ void CurrencyStorage<Currency>::Save() {
   }
 }
 
+// A stored balance that is no whole number within the range of int, as another program may leave
+// it, is read as the whole coins in it: a fraction is rounded down, and a number beyond the range
+// is held at its end, as the wallet's own sums are. One that is no number is not read, and the
+// currency reads as never added. Either way the stored text is first copied aside as it was.
 template <class Currency>
 void CurrencyStorage<Currency>::Load() {
-  if (auto stored = services::LoadStored<OrderedMap<Currency, int>>(*_playerPrefs, CurrencyPrefsKey,
-                                                                    _unread)) {
-    _currencies = std::move(*stored);
+  const auto stored =
+      services::LoadStored<OrderedMap<Currency, Json>>(*_playerPrefs, CurrencyPrefsKey, _unread);
+  if (!stored) {
+    return;
+  }
+  OrderedMap<Currency, int> currencies;
+  std::vector<std::string> notAsStored;
+  std::vector<std::pair<std::string, Json>> notNumbers;
+  for (const auto& [currencyType, balance] : *stored) {
+    const std::string name = fmt::format("{}", currencyType);
+    if (!balance.IsNumber()) {
+      notNumbers.emplace_back(name, balance);
+      notAsStored.push_back(fmt::format("{} {} is not read", name, balance.Dump()));
+      continue;
+    }
+    const double value = balance.AsDouble();
+    currencies[currencyType] = FloorToInt(value);
+    if (currencies[currencyType] != value) {
+      notAsStored.push_back(
+          fmt::format("{} {} is read as {}", name, balance.Dump(), currencies[currencyType]));
+    }
+  }
+  _currencies = std::move(currencies);
+  if (notAsStored.empty()) {
+    return;
+  }
+  Log::Warning("Warning. The stored \"{}\" holds balances that are not whole coins: {}.",
+               CurrencyPrefsKey, fmt::format("{}", fmt::join(notAsStored, ", ")));
+  // Without a copy, what is no number stays in the stored text until the currency changes.
+  if (!_playerPrefs->KeepCopy(CurrencyPrefsKey, "is not read as it was stored")) {
+    for (const auto& [name, balance] : notNumbers) {
+      _unread.KeepMember(name, balance, std::nullopt);
+    }
   }
 }
 

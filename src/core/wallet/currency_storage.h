@@ -63,7 +63,7 @@ class CurrencyStorage final : public ICurrencyStorage<Currency> {
 
   std::shared_ptr<services::IPlayerPrefsSecure> _playerPrefs;
   OrderedMap<Currency, int> _currencies;
-  // Stored balances of currencies that this version does not know.
+  // Stored balances of currencies that this version does not know, and those that are no number.
   services::StoredRemainder _unread;
 };
 

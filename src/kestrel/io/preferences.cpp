@@ -23,6 +23,12 @@ constexpr const char* kSetUp = R"(
 )";
 constexpr const char* kSelect = "SELECT value FROM preferences WHERE key = ?";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO preferences VALUES (?, ?)";
+constexpr const char* kMoveAside = "UPDATE preferences SET key = ?2 WHERE key = ?1";
+constexpr const char* kCopyAside =
+    "INSERT INTO preferences SELECT ?2, value FROM preferences WHERE key = ?1";
+constexpr const char* kAreSame =
+    "SELECT 1 FROM preferences AS a, preferences AS b WHERE a.key = ? AND b.key = ? AND "
+    "a.value IS b.value";
 
 [[noreturn]] void Fail(sqlite3* database) {
   throw Error("Error. Preferences: {}.", sqlite3_errmsg(database));
@@ -56,6 +62,8 @@ class Statement {
   int Run() { return sqlite3_step(_statement); }
 
   bool Yields(int type) { return Step() && sqlite3_column_type(_statement, 0) == type; }
+  // A text, or bytes that are read as one.
+  bool YieldsText() { return Step() && IsText(sqlite3_column_type(_statement, 0)); }
   int Int() { return sqlite3_column_int(_statement, 0); }
   float Float() { return static_cast<float>(sqlite3_column_double(_statement, 0)); }
   std::string Text() {
@@ -64,6 +72,7 @@ class Statement {
   }
 
  private:
+  static bool IsText(int type) { return type == SQLITE_TEXT || type == SQLITE_BLOB; }
   void Bind(int index, int value) { sqlite3_bind_int(_statement, index, value); }
   void Bind(int index, float value) { sqlite3_bind_double(_statement, index, value); }
   void Bind(int index, std::string_view text) {
@@ -93,7 +102,7 @@ std::string FileName() {
 }
 
 // Moves the file and its journal to a name that no earlier damaged file has taken.
-std::string SetAside(const std::string& file) {
+std::string SetFileAside(const std::string& file) {
   std::string aside = file + ".damaged";
   for (int number = 2; std::filesystem::exists(aside); ++number) {
     aside = fmt::format("{}.damaged{}", file, number);
@@ -111,14 +120,15 @@ void Preferences::Closer::operator()(sqlite3* database) const {
   sqlite3_close(database);
 }
 
-Preferences::Preferences() {
-  const std::string name = FileName();
-  if (Open(name)) {
+Preferences::Preferences() : _file(FileName()) {
+  if (Open(_file)) {
     return;
   }
   _database.reset();
-  Log::Warning("Warning. The preferences are damaged, and were set aside as {}.", SetAside(name));
-  if (!Open(name)) {
+  _damagedFileKeptAs = SetFileAside(_file);
+  Log::Warning("Warning. The preferences are damaged, and were set aside as {}.",
+               _damagedFileKeptAs);
+  if (!Open(_file)) {
     Fail(_database.get());
   }
 }
@@ -144,7 +154,7 @@ bool Preferences::Open(const std::string& file) {
 
 std::optional<std::string> Preferences::FindString(std::string_view key) const {
   Statement query(_database.get(), kSelect, key);
-  return query.Yields(SQLITE_TEXT) ? std::optional(query.Text()) : std::nullopt;
+  return query.YieldsText() ? std::optional(query.Text()) : std::nullopt;
 }
 
 std::optional<int> Preferences::FindInt(std::string_view key) const {
@@ -180,6 +190,34 @@ bool Preferences::Remove(std::string_view key) {
 
 bool Preferences::Clear() {
   return !_isBatchLost && Wrote(Run(_database.get(), "DELETE FROM preferences"), "everything");
+}
+
+std::optional<std::string> Preferences::SetAside(std::string_view key) {
+  const auto aside = PutAside(key, kMoveAside, false);
+  return aside ? std::optional(aside->Key) : std::nullopt;
+}
+
+std::optional<Preferences::Copy> Preferences::KeepCopy(std::string_view key) {
+  return PutAside(key, kCopyAside, true);
+}
+
+std::optional<Preferences::Copy> Preferences::PutAside(std::string_view key, const char* sql,
+                                                       bool isCopy) {
+  if (!Contains(key)) {
+    return std::nullopt;
+  }
+  std::string aside = fmt::format("{}.damaged", key);
+  for (int number = 2; Contains(aside); ++number) {
+    if (isCopy && Statement(_database.get(), kAreSame, key, aside).Step()) {
+      return Copy{aside, false};
+    }
+    aside = fmt::format("{}.damaged{}", key, number);
+  }
+  if (_isBatchLost || !Wrote(Run(_database.get(), sql, key, aside), key)) {
+    return std::nullopt;
+  }
+  _keysSetAside.push_back(aside);
+  return Copy{aside, true};
 }
 
 void Preferences::Flush() {

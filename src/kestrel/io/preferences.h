@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kestrel/scene/service.h"
 #include "kestrel/support/event.h"
@@ -14,7 +15,8 @@ namespace kestrel {
 
 // The key-value store that outlives a run. Every write is a transaction of its own, so there is no
 // need to flush, and a process killed at any moment leaves either the old value or the new one.
-// A key holds one value: a text, an integer or a float. Asking for another kind finds nothing.
+// A key holds one value: a text, an integer or a float. Asking for another kind finds nothing, but
+// a text that another program stored as bytes is found as that text.
 // A write that does not reach the file, as on a full disk, leaves the stored value as it was, logs
 // a warning and raises `OnWriteFailed`, and the game goes on: only that save is lost.
 class Preferences final : public Service<Preferences> {
@@ -22,6 +24,11 @@ class Preferences final : public Service<Preferences> {
   // Lives in the engine's data folder, or in memory when there is none. A damaged file is renamed
   // and a new one begun.
   Preferences();
+
+  // The file, or ":memory:".
+  const std::string& File() const { return _file; }
+  // The name that a damaged file was given when this one was begun in its place; empty when none.
+  const std::string& DamagedFileKeptAs() const { return _damagedFileKeptAs; }
 
   std::optional<std::string> FindString(std::string_view key) const;
   std::optional<int> FindInt(std::string_view key) const;
@@ -35,6 +42,20 @@ class Preferences final : public Service<Preferences> {
   bool SetFloat(std::string_view key, float value);
   bool Remove(std::string_view key);
   bool Clear();
+
+  // Moves the value under `key`, as it is stored and of whatever kind, to "KEY.damaged", or to the
+  // first of "KEY.damaged2", "KEY.damaged3"... that is free, as a damaged file is set aside.
+  // Returns that key, or nothing when the write failed, which leaves the value where it was.
+  std::optional<std::string> SetAside(std::string_view key);
+  // The same, but the value also stays where it is, and nothing is written when one of those keys
+  // already holds the same value: then that key is returned.
+  struct Copy {
+    std::string Key;
+    bool IsNew = false;
+  };
+  std::optional<Copy> KeepCopy(std::string_view key);
+  // The keys of the values that SetAside and KeepCopy have put aside since the store was opened.
+  const std::vector<std::string>& KeysSetAside() const { return _keysSetAside; }
 
   // Forces what was written onto the disk, so that it also survives a power cut. Inside a batch,
   // this waits for the batch to end.
@@ -72,8 +93,14 @@ class Preferences final : public Service<Preferences> {
   // Takes the result of a write; on a failure marks the batch, if any, as lost and tells.
   bool Wrote(int result, std::string_view what);
   bool EndOutermostBatch();
+  // Runs `sql` with `key` and the first free key of those that SetAside tries, unless `isCopy` and
+  // one of those holds the same value.
+  std::optional<Copy> PutAside(std::string_view key, const char* sql, bool isCopy);
 
   std::unique_ptr<sqlite3, Closer> _database;
+  std::string _file;
+  std::string _damagedFileKeptAs;
+  std::vector<std::string> _keysSetAside;
   int _batchDepth = 0;
   bool _isBatchLost = false;
   bool _isFlushWaiting = false;

@@ -9,6 +9,7 @@
 #include "kestrel/io/files.h"
 #include "testing/engine_test.h"
 #include "testing/full_disk.h"
+#include "testing/raw_preferences.h"
 
 namespace kestrel {
 namespace {
@@ -82,6 +83,38 @@ TEST(Preferences, SetADamagedFileAsideAndStartAnew) {
 
   EXPECT_EQ(Preferences::Current().FindInt("key"), 1);
   EXPECT_EQ(ReadFile(folder.Path() / "preferences.db.damaged"), garbage);
+  EXPECT_EQ(Preferences::Current().DamagedFileKeptAs(),
+            std::filesystem::absolute(folder.Path() / "preferences.db.damaged"));
+}
+
+// As another program may leave them: a text stored as bytes is found as that text, and a value of
+// any kind is put aside as it is, to a key of its own.
+TEST(Preferences, PutValuesOfAnyKindAsideAsTheyAreStored) {
+  const TempFolder folder;
+  Engine engine({.DataFolder = folder.Path()});
+  Preferences& store = Preferences::Current();
+  StoreRawPreference(folder.Path(), "bytes", "CAST(? AS BLOB)", "{\"Soft\":488}");
+  StoreRawPreference(folder.Path(), "number", "488");
+  StoreRawPreference(folder.Path(), "empty", "NULL");
+  EXPECT_EQ(store.FindString("bytes"), "{\"Soft\":488}");
+  EXPECT_EQ(store.FindString("number"), std::nullopt);
+
+  EXPECT_EQ(store.SetAside("number"), "number.damaged");
+  EXPECT_EQ(store.SetAside("empty"), "empty.damaged");
+  EXPECT_EQ(store.SetAside("absent"), std::nullopt);
+  EXPECT_FALSE(store.Contains("number"));
+  EXPECT_EQ(store.FindInt("number.damaged"), 488);
+  EXPECT_TRUE(store.Contains("empty.damaged"));
+
+  // A copy is kept once for each value that the key has held.
+  EXPECT_EQ(store.KeepCopy("bytes").value().Key, "bytes.damaged");
+  EXPECT_FALSE(store.KeepCopy("bytes").value().IsNew);
+  StoreRawPreference(folder.Path(), "bytes", "CAST(? AS BLOB)", "{}");
+  EXPECT_EQ(store.KeepCopy("bytes").value().Key, "bytes.damaged2");
+  EXPECT_EQ(store.FindString("bytes"), "{}");
+  EXPECT_EQ(store.FindString("bytes.damaged"), "{\"Soft\":488}");
+  EXPECT_EQ(store.KeysSetAside(), (std::vector<std::string>{"number.damaged", "empty.damaged",
+                                                            "bytes.damaged", "bytes.damaged2"}));
 }
 
 // A price and the thing bought: a kill between the two writes of a batch keeps both or neither.

@@ -5,6 +5,7 @@
 #include "services/plugins/store/stored_json.h"
 #include "testing/engine_test.h"
 #include "testing/full_disk.h"
+#include "testing/raw_preferences.h"
 
 namespace ringfall::services {
 namespace {
@@ -80,6 +81,23 @@ TEST_F(SignedStoreOnDisk, LeavesARefusedTextInPlaceWhileItCannotBeMoved) {
   EXPECT_FALSE(_raw.Contains("key"));
 }
 
+// As another program may store a record: the signed text as bytes is read as it is; a number, or
+// nothing at all, is set aside as it is, so that the next write of the key does not destroy it.
+TEST_F(SignedStoreOnDisk, ReadsASignedTextStoredAsBytesAndSetsOtherKindsAside) {
+  _store->SetString("record", "[1]");
+  StoreRawPreference(Folder.Path(), "record", "CAST(? AS BLOB)", *_raw.FindString("record"));
+  EXPECT_EQ(_store->GetString("record", "default"), "[1]");
+  for (const char* value : {"488", "NULL"}) {
+    StoreRawPreference(Folder.Path(), "record", value);
+    EXPECT_EQ(_store->GetString("record", "default"), "default");
+    _store->SetString("record", "[2]");
+  }
+  EXPECT_EQ(_raw.FindInt("record.damaged"), 488);
+  EXPECT_TRUE(_raw.Contains("record.damaged2"));
+  EXPECT_EQ(_store->GetString("record", "default"), "[2]");
+  EXPECT_EQ(CountLogged("The stored \"record\" is not a text, and was set aside as"), 2);
+}
+
 TEST_F(SignedStore, SetsATextOfTheWrongShapeAsideWithAWarning) {
   for (const char* text : {"{", R"({"a":1})", "[1]"}) {
     _store->SetString("key", text);
@@ -98,7 +116,8 @@ struct Sample {
 };
 
 // Each record reads what it can; a save as it was read gives back the stored text, and a value
-// that this version writes in place of one that it could not read wins.
+// that this version writes in place of one that it could not read wins, once the stored text is
+// kept beside it as it was.
 TEST_F(SignedStore, ReadsWhatItCanAndWritesTheRestBack) {
   StoredRemainder unread;
   _store->SetString("record", R"({"Count":"many","Name":"a","Later":[1]})");
@@ -106,9 +125,15 @@ TEST_F(SignedStore, ReadsWhatItCanAndWritesTheRestBack) {
   EXPECT_EQ(record.Name, "a");
   SaveStored(*_store, "record", record, unread);
   EXPECT_EQ(_store->GetString("record", ""), R"({"Count":"many","Name":"a","Later":[1]})");
-  record.Count = 2;
-  SaveStored(*_store, "record", record, unread);
-  EXPECT_EQ(_store->GetString("record", ""), R"({"Count":2,"Name":"a","Later":[1]})");
+  EXPECT_FALSE(_raw.Contains("record.damaged"));
+  const std::string stored = *_raw.FindString("record");
+  for (const int count : {2, 3}) {
+    record.Count = count;
+    SaveStored(*_store, "record", record, unread);
+  }
+  EXPECT_EQ(_store->GetString("record", ""), R"({"Count":3,"Name":"a","Later":[1]})");
+  EXPECT_EQ(_raw.FindString("record.damaged"), stored);
+  EXPECT_FALSE(_raw.Contains("record.damaged2"));
 
   _store->SetString("map", R"({"1":5,"x":6,"2":"y"})");
   auto map = LoadStored<OrderedMap<int, int>>(*_store, "map", unread).value();
@@ -116,6 +141,7 @@ TEST_F(SignedStore, ReadsWhatItCanAndWritesTheRestBack) {
   map[2] = 7;
   SaveStored(*_store, "map", map, unread);
   EXPECT_EQ(_store->GetString("map", ""), R"({"1":5,"2":7,"x":6})");
+  EXPECT_TRUE(_raw.Contains("map.damaged"));
 
   _store->SetString("list", R"([1,"two",3])");
   auto list = LoadStored<std::vector<int>>(*_store, "list", unread).value();
@@ -123,6 +149,7 @@ TEST_F(SignedStore, ReadsWhatItCanAndWritesTheRestBack) {
   list.push_back(4);
   SaveStored(*_store, "list", list, unread);
   EXPECT_EQ(_store->GetString("list", ""), R"([1,3,4,"two"])");
+  EXPECT_FALSE(_raw.Contains("list.damaged"));
 
   EXPECT_EQ(CountLogged("Part of the stored \"record\" cannot be read, and is kept as it is: "
                         "Count."),

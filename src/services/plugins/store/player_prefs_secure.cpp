@@ -8,24 +8,9 @@
 namespace ringfall::services {
 namespace {
 
-// Moves the text under `key` to "key.damaged", or the first of "key.damaged2", "key.damaged3"...
-// that is free, as the damaged preferences file is moved; returns that key, or nothing when the
-// store refused the move, which then leaves the text where it was.
-std::optional<std::string> MoveAside(Preferences& preferences, std::string_view key,
-                                     const std::string& text) {
-  std::string aside = fmt::format("{}.damaged", key);
-  for (int number = 2; preferences.Contains(aside); ++number) {
-    aside = fmt::format("{}.damaged{}", key, number);
-  }
-  Preferences::Batch together;
-  preferences.SetString(aside, text);
-  preferences.Remove(key);
-  return together.End() ? std::optional(aside) : std::nullopt;
-}
-
-// A store that cannot be written leaves the text where it is: the reader goes on without it.
-void SetAsideWithWarning(std::string_view key, std::string_view why, const std::string& text) {
-  if (const auto aside = MoveAside(Preferences::Current(), key, text)) {
+// A store that cannot be written leaves the value where it is: the reader goes on without it.
+void SetAsideWithWarning(std::string_view key, std::string_view why) {
+  if (const auto aside = Preferences::Current().SetAside(key)) {
     Log::Warning("Warning. The stored \"{}\" {}, and was set aside as \"{}\".", key, why, *aside);
   } else {
     Log::Warning("Warning. The stored \"{}\" {}, and is left in place.", key, why);
@@ -41,12 +26,16 @@ std::string PlayerPrefsSecure::GetString(std::string_view key,
                                          std::string_view defaultValue) const {
   const auto stored = Preferences::Current().FindString(key);
   if (!stored) {
+    // A number or an empty value where a text belongs, as another program may leave it.
+    if (Preferences::Current().Contains(key)) {
+      SetAsideWithWarning(key, "is not a text");
+    }
     return std::string(defaultValue);
   }
   if (auto verified = _encoder->Decode(*stored, {key})) {
     return std::move(*verified);
   }
-  SetAsideWithWarning(key, "does not match its signature", *stored);
+  SetAsideWithWarning(key, "does not match its signature");
   return std::string(defaultValue);
 }
 
@@ -83,9 +72,18 @@ void PlayerPrefsSecure::DeleteAll() {
 }
 
 void PlayerPrefsSecure::SetAside(std::string_view key, std::string_view why) {
-  if (const auto stored = Preferences::Current().FindString(key)) {
-    SetAsideWithWarning(key, why, *stored);
+  if (Preferences::Current().Contains(key)) {
+    SetAsideWithWarning(key, why);
   }
+}
+
+bool PlayerPrefsSecure::KeepCopy(std::string_view key, std::string_view why) {
+  const auto copy = Preferences::Current().KeepCopy(key);
+  if (copy && copy->IsNew) {
+    Log::Warning("Warning. The stored \"{}\" {}, and a copy of it as it was is kept as \"{}\".",
+                 key, why, copy->Key);
+  }
+  return copy.has_value();
 }
 
 void PlayerPrefsSecure::Save() {

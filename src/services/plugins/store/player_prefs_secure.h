@@ -9,8 +9,9 @@ namespace ringfall::services {
 class IHashSigner;
 
 // Everything that the game keeps between runs. Texts are signed together with their key, so one
-// that was edited or copied from another key reads as absent; it is set aside, so that the next
-// write of the key does not destroy it. Numbers are not signed.
+// that was edited or copied from another key reads as absent, as does a number where a text
+// belongs; either is set aside, so that the next write of the key does not destroy it. Numbers are
+// not signed.
 class IPlayerPrefsSecure {
  public:
   virtual ~IPlayerPrefsSecure() = default;
@@ -24,10 +25,14 @@ class IPlayerPrefsSecure {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
-  // Moves the text stored under `key`, as it is, to a key of its own that no earlier one has
+  // Moves the value stored under `key`, as it is, to a key of its own that no earlier one has
   // taken, and warns once, naming both and saying `why`. For a text that is refused or cannot be
   // read: the key then reads as absent, and what it held stays in the store.
   virtual void SetAside(std::string_view key, std::string_view why) = 0;
+  // Copies the value stored under `key` to such a key of its own, unless an earlier copy holds the
+  // same, and warns when it does. For a text that is not read as it was stored, before a write
+  // takes its place. False when no copy could be kept.
+  virtual bool KeepCopy(std::string_view key, std::string_view why) = 0;
   // Not needed for a write to outlive the process.
   virtual void Save() = 0;
 };
@@ -47,6 +52,7 @@ class PlayerPrefsSecure final : public IPlayerPrefsSecure {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void SetAside(std::string_view key, std::string_view why) override;
+  bool KeepCopy(std::string_view key, std::string_view why) override;
   void Save() override;
 
  private:

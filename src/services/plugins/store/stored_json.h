@@ -132,8 +132,9 @@ void SaveStored(IPlayerPrefsSecure& playerPrefs, std::string_view key, const T& 
 
 template <class T>
 void SaveStored(IPlayerPrefsSecure& playerPrefs, std::string_view key, const T& value,
-                const StoredRemainder& unread) {
-  playerPrefs.SetString(key, unread.WriteBack(JsonMapper::Current().Write(value)).Dump());
+                StoredRemainder& unread) {
+  const Json written = JsonMapper::Current().Write(value);
+  playerPrefs.SetString(key, unread.WriteBack(written, playerPrefs, key).Dump());
 }
 
 }  // namespace ringfall::services

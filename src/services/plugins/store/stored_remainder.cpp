@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/plugins/store/player_prefs_secure.h"
+
 namespace ringfall::services {
 namespace {
 
@@ -35,10 +37,20 @@ void StoredRemainder::Forget(std::string_view name) {
   std::erase_if(_members, [&](const Member& member) { return member.Name == name; });
 }
 
-Json StoredRemainder::WriteBack(Json written) const {
+bool StoredRemainder::IsGivenUpIn(const Member& member, const Json& written) {
+  return DumpOf(written.Find(member.Name)) != member.ReadAs;
+}
+
+Json StoredRemainder::WriteBack(Json written, IPlayerPrefsSecure& playerPrefs,
+                                std::string_view key) {
+  const auto isGivenUp = [&](const Member& member) { return IsGivenUpIn(member, written); };
+  if (written.IsObject() && std::ranges::any_of(_members, isGivenUp) &&
+      playerPrefs.KeepCopy(key, "has a member that this version cannot read and now replaces")) {
+    std::erase_if(_members, isGivenUp);
+  }
   if (written.IsObject()) {
     for (const Member& member : _members) {
-      if (DumpOf(written.Find(member.Name)) == member.ReadAs) {
+      if (!IsGivenUpIn(member, written)) {
         written.Set(member.Name, member.Stored);
       }
     }

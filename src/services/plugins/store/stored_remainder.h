@@ -9,10 +9,13 @@
 
 namespace ringfall::services {
 
+class IPlayerPrefsSecure;
+
 // What a stored record held that this version could not read: members or items written by
 // another version, or of a shape that it does not know. They are put back when the record is
 // written again, so that reading and saving it loses nothing. A member is given up once this
-// version writes a value of its own in its place.
+// version writes a value of its own in its place; the stored record is then first copied aside,
+// so that what the member held is kept.
 class StoredRemainder {
  public:
   void Clear();
@@ -24,8 +27,8 @@ class StoredRemainder {
   void Forget(std::string_view name);
   bool IsEmpty() const { return _members.empty() && _items.empty(); }
 
-  // `written`, the record as this version writes it, with what was kept put back.
-  Json WriteBack(Json written) const;
+  // `written`, the record as this version writes it under `key`, with what was kept put back.
+  Json WriteBack(Json written, IPlayerPrefsSecure& playerPrefs, std::string_view key);
 
  private:
   struct Member {
@@ -33,6 +36,8 @@ class StoredRemainder {
     Json Stored;
     std::optional<std::string> ReadAs;
   };
+
+  static bool IsGivenUpIn(const Member& member, const Json& written);
 
   std::vector<Member> _members;
   std::vector<Json> _items;
