@@ -57,8 +57,14 @@ void Marksman::Arm(const std::string& weapon) {
   const auto bob = PlayerOf(*_bob);
   std::shared_ptr<IWeapon> firearm = bob->Inventory()->Weapons()->GetWeaponByName(weapon);
   if (!firearm) {
+    // Bob's copies take up no second firearm of a kind.
     const auto items = ServiceOf<IInventoryItemFactory>(*_bob);
     firearm = items->CreateWeapon(bob, weapon);
+    for (const auto& held : bob->Inventory()->Weapons()->GetContainsItems()) {
+      if (held->WeaponData()->WeaponType == firearm->WeaponData()->WeaponType) {
+        bob->Inventory()->Weapons()->Remove(held);
+      }
+    }
     const auto ammo = items->CreateAmmo(bob, firearm->WeaponData()->BulletName);
     ammo->Data()->ChangeQuantity(kRounds);
     bob->Inventory()->Ammos()->Push(ammo);
@@ -68,11 +74,13 @@ void Marksman::Arm(const std::string& weapon) {
   _bob->Wait(1);
 }
 
-// Bob's shots may also meet Ann when she stands behind another target.
+// Bob's shots may also meet Ann or a bot that stands behind another target.
 void Marksman::Heal(ICharacter& target) {
   _ann->Engine();
-  for (ICharacter* each : {&target, PlayerOf(*_ann).get()}) {
-    each->Model()->SetHp(each->Model()->MaxHp());
+  target.Model()->SetHp(target.Model()->MaxHp());
+  PlayerOf(*_ann)->Model()->SetHp(PlayerOf(*_ann)->Model()->MaxHp());
+  for (const auto& bot : BotsOf(*_ann)) {
+    bot->Model()->SetHp(bot->Model()->MaxHp());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/inventory/firearm/firearm_views.h"
 
 #include "game/characters/hitting/hit_collider.h"
+#include "game/characters/network/shot_lead.h"
 #include "game/inventory/animator/shot_flash.h"
 #include "game/inventory/bullets/bullet.h"
 #include "kestrel/physics/body.h"
@@ -54,6 +55,7 @@ void LocalWeaponView::ShotToCameraDirection(Handle<IBullet> bullet) {
   const Aim aim = AimFrom(origin);
   const Vec3 direction = aim.Direction + bullet->Dispersion();
   AnnounceShot({origin, direction});
+  SetShotSpeed(bullet->Speed());
   bullet->CarryAlong(aim.Target, aim.TargetVelocity);
   Launch(*bullet, origin, direction, ServerTime());
 }
