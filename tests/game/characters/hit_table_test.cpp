@@ -39,8 +39,10 @@ class Target {
   ICharacter& Character() { return _bot ? *_bot : *_marksman.AnnPlayer(); }
   const char* Name() const { return _bot ? "bot" : "player"; }
 
+  // Ann stands too, so that she never walks off the stage while a bot is shot.
   void PutAt(const Vec3& place) {
     Stand()();
+    _marksman.AnnStands()();
     if (_bot) {
       Park(*_bot, place);
     } else {
