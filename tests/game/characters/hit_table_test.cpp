@@ -20,6 +20,11 @@ constexpr float kStepLimit = 2 * kRunSpeed * Driver::kFrameSeconds;
 constexpr float kRunBeforeStop = 1;
 constexpr float kGapTakenAfter = 1;
 constexpr float kStandAfterStop = 1.5f;
+// Metres. A copy of a target that stands is where its owner stands, once a second has passed.
+constexpr float kStandingGap = 0.05f;
+// Milliseconds each way. Beyond this, news of a stop comes too late for its copy to have come back
+// from where it ran on by the time that a second has passed.
+constexpr int kDelayForAStop = 195;
 
 std::string Cell(const Outcome& outcome) {
   return fmt::format("{:2}/{:2}", outcome.Hits, outcome.Markers);
@@ -130,6 +135,15 @@ TEST(HitTable, RunnersAndThoseWhoStopAtEachDelay) {
       std::cout << fmt::format("| {:3} | {:6} | {} | {} | {:.3f} | {:.2f} |\n", delay,
                                target.Name(), Cell(running), Cell(stopped.Shots), stopped.Gap,
                                std::max(running.WidestStep, stopped.WidestStep));
+      EXPECT_LE(std::max(running.WidestStep, stopped.WidestStep), kStepLimit);
+      if (delay > kDelayForAStop) {
+        continue;
+      }
+      EXPECT_GE(running.Hits, kShots - 2);
+      EXPECT_LE(std::abs(running.Markers - running.Hits), 2);
+      EXPECT_GE(stopped.Shots.Hits, kShots - 1);
+      EXPECT_LE(std::abs(stopped.Shots.Markers - stopped.Shots.Hits), 1);
+      EXPECT_LE(stopped.Gap, kStandingGap);
     }
   }
 }
@@ -144,14 +158,19 @@ TEST(HitTable, EveryFirearmAtEachRange) {
           : std::vector<std::string>{"M1911", "MP5", "M82A1"};
   std::cout << "counted/markers of " << kShots << " shots at 60 ms each way\n"
             << "| firearm | m | player standing | running | bot standing | running |\n";
-  Marksman marksman({.Delay = relay::Millis(60)});
-  Target player(marksman, false), bot(marksman, true);
   for (const std::string& firearm : firearms) {
+    Marksman marksman({.Delay = relay::Millis(60)});
+    Target player(marksman, false), bot(marksman, true);
     marksman.Arm(firearm);
     for (const float range : {10.f, 20.f, 40.f, 80.f}) {
+      // In this order.
+      const Outcome playerStanding = player.ShootStanding(range);
+      const Outcome playerRunning = player.ShootRunning(range);
+      const Outcome botStanding = bot.ShootStanding(range);
+      const Outcome botRunning = bot.ShootRunning(range);
       std::cout << fmt::format("| {:12} | {:2} | {} | {} | {} | {} |\n", firearm, range,
-                               Cell(player.ShootStanding(range)), Cell(player.ShootRunning(range)),
-                               Cell(bot.ShootStanding(range)), Cell(bot.ShootRunning(range)));
+                               Cell(playerStanding), Cell(playerRunning), Cell(botStanding),
+                               Cell(botRunning));
     }
   }
 }
@@ -160,6 +179,7 @@ TEST(HitTable, EveryFirearmAtEachRange) {
 TEST(HitTable, RunnersOnAFaultyNetwork) {
   std::cout << "counted/markers of " << kShots << " shots at runners with the rifle at 20 m\n"
             << "| network | player | bot |\n";
+  std::vector<Outcome> outcomes;
   for (const bool faulty : {false, true}) {
     relay::NetworkFaults faults{.Delay = relay::Millis(60)};
     if (faulty) {
@@ -168,8 +188,16 @@ TEST(HitTable, RunnersOnAFaultyNetwork) {
     }
     Marksman marksman(faults);
     Target player(marksman, false), bot(marksman, true);
+    outcomes.push_back(player.ShootRunning(20));
+    outcomes.push_back(bot.ShootRunning(20));
     std::cout << fmt::format("| {} | {} | {} |\n", faulty ? "60 ms, 30 jitter, 5% loss" : "60 ms",
-                             Cell(player.ShootRunning(20)), Cell(bot.ShootRunning(20)));
+                             Cell(outcomes[outcomes.size() - 2]), Cell(outcomes.back()));
+  }
+  for (const int target : {0, 1}) {
+    const Outcome& clean = outcomes[target];
+    const Outcome& faulty = outcomes[target + 2];
+    EXPECT_GE(faulty.Hits, 0.7f * clean.Hits);
+    EXPECT_LE(std::abs(faulty.Markers - faulty.Hits), 3);
   }
 }
 
@@ -181,8 +209,11 @@ TEST(HitTable, CopiesThatTurn) {
     Marksman marksman({.Delay = relay::Millis(delay)});
     for (const bool isBot : {false, true}) {
       Target target(marksman, isBot);
+      const float reversing = target.Turn(-kRight);
+      const float turning = target.Turn(kForward);
       std::cout << fmt::format("| {:3} | {:6} | {:.2f} | {:.2f} |\n", delay, target.Name(),
-                               target.Turn(-kRight), target.Turn(kForward));
+                               reversing, turning);
+      EXPECT_LE(std::max(reversing, turning), kStepLimit);
     }
   }
 }
