@@ -21,13 +21,17 @@ constexpr int kSettleFrames = 30;
 // Frames that a shooter may take for one shot at most, with a reload between.
 constexpr int kMostFramesAShot = 90;
 constexpr int kRounds = 1000;
+// Longer than the slowest firearm's shots at every target and range.
+constexpr float kRoundSeconds = 1800;
+// Hit points that no shot takes in one, not even a heavy bullet in the head.
+constexpr int kToughness = 1000;
 
 }  // namespace
 
 Marksman::Marksman(const relay::NetworkFaults& faults) {
   _party.Server().Network().SetFaults(faults);
   for (std::optional<Driver>* client : {&_ann, &_bob}) {
-    client->emplace(_party, DeathmatchOptions(600, 2));
+    client->emplace(_party, DeathmatchOptions(kRoundSeconds, 2));
     WaitUntilPlaying(**client);
     (*client)->Engine();
     SceneObject::Create("Stage").Add<BoxCollider>(Vec3(240, 2, 240), kStage - kUp);
@@ -74,13 +78,13 @@ void Marksman::Arm(const std::string& weapon) {
   _bob->Wait(1);
 }
 
-// Bob's shots may also meet Ann or a bot that stands behind another target.
+// Bob's shots may also meet Ann or a bot that stands behind another target. None may die.
 void Marksman::Heal(ICharacter& target) {
   _ann->Engine();
-  target.Model()->SetHp(target.Model()->MaxHp());
-  PlayerOf(*_ann)->Model()->SetHp(PlayerOf(*_ann)->Model()->MaxHp());
+  target.Model()->SetHp(kToughness);
+  PlayerOf(*_ann)->Model()->SetHp(kToughness);
   for (const auto& bot : BotsOf(*_ann)) {
-    bot->Model()->SetHp(bot->Model()->MaxHp());
+    bot->Model()->SetHp(kToughness);
   }
 }
 
