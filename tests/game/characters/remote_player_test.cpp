@@ -208,9 +208,9 @@ TEST(ShotLead, ACopyLeadsByAgeAndShotAtALimitedSpeedAlsoAcrossTheClocksWrap) {
   EXPECT_EQ(SampleAge(0, 100), std::nullopt);
   EXPECT_EQ(SampleAge(100, 0), std::nullopt);
 
-  for (const auto& [distance, roundTrip, seconds] :
-       {std::tuple(20.f, 0.f, 0.1f), {20, 0.05f, 0.1f}, {20, 0.3f, 0.3f}}) {
-    EXPECT_FLOAT_EQ(ShotTime(distance, roundTrip), seconds) << distance << " m " << roundTrip;
+  for (const auto& [distance, speed, seconds] :
+       {std::tuple(20.f, 200.f, 0.1f), {20, 130, 20.f / 130}, {80, 340, 80.f / 340}, {20, 0, 0}}) {
+    EXPECT_FLOAT_EQ(ShotTime(distance, speed), seconds) << distance << " m " << speed;
   }
 
   EXPECT_VEC3_NEAR(Lead({3, 0, 4}, 0.1f), 0.3f, 0, 0.4f, 1e-4f);

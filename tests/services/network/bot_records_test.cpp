@@ -31,7 +31,10 @@ void ExpectBytes(const Record& record, const std::string& hex) {
 
 TEST(BotRecordsTest, EveryRecordHasItsLayout) {
   ExpectBytes(RelayAiAimBotData{1234, -1, EBotAiState{5}}, "134BFFF5");
-  ExpectBytes(RelayUpdateBotData{1234, -2, kPlace}, "822280007FFF04D2FFFE");
+  // The stamp in milliseconds, which wrap with the room's clock.
+  ExpectBytes(RelayUpdateBotData{1234, -2, kPlace, 12.345}, "822280007FFF04D200003039FFFE");
+  ExpectBytes(RelayUpdateBotData{1234, -2, kPlace, 4294967.296 + 0.001},
+              "822280007FFF04D200000001FFFE");
   ExpectBytes(RelayAiMoveBotData{1234, kPlace, EBotAiState{2}}, "822280007FFF04D20002");
   ExpectBytes(RelayAirdropBotData{1234, kPlace, {-600, 300, 0}}, "822280000000C0007FFF800004D2");
   ExpectBytes(RelayBoolBotData{-1, true}, "00007FFF");

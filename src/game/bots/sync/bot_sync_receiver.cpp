@@ -12,8 +12,8 @@
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/statistics/statistic_container.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
-#include "kestrel/scene/time.h"
 #include "kestrel/support/log.h"
+#include "services/network/network_client.h"
 #include "services/network/records/record_values.h"
 
 namespace ringfall::game {
@@ -198,43 +198,49 @@ void BotSyncReceiver::CatchUp(IBot& bot, const RelayStartBotData& state) {
   ai->SetCurrentAiMoveState(state.AimMoveState, GoalOf(state.TargetPosition));
 }
 
-// A report places the bot half a second ahead. The copy stands where a shot fired now finds the
-// bot: further on by the report's way here from the master, about a round trip, and by the shot's
-// way there.
+// A report tells where the bot was at its stamp. The copy stands where a shot fired now finds the
+// bot: further on by the report's age and by the shot's flight. A copy that stands gets to the
+// bot's very place.
 void BotSyncReceiver::Follow(IBot& bot, const RelayUpdateBotData& update) {
-  if (update.Hp < 0) {
-    Log::Warning("Warning. Skipped negative hit points of bot {}.", update.Id);
+  const std::optional<float> age = SampleAge(update.Stamp, NetworkClient::ServerTime());
+  if (update.Hp < 0 || !age) {
+    Log::Warning("Warning. Skipped an impossible report of bot {}.", update.Id);
+    return;
+  }
+  const std::optional<Vec3> velocity = EstimateVelocity(update);
+  if (!velocity) {
     return;
   }
   bot.Model()->SetHp(update.Hp);
-  const Vec3 velocity = EstimateVelocity(update);
-  const float lead = RoundTrip() + ShotTime(bot.Position()) - BotSyncSender::kLookAhead;
-  const Vec3 goal = update.Position + velocity * std::min(lead, kMaxLead);
+  const float lead = *age + ShotTime(bot.Position());
+  const Vec3 goal = update.Position + *velocity * std::min(lead, kMaxLead);
   const auto avatar = bot.ControllersContainer()->AvatarController();
   const float distance = Distance(bot.Position(), goal);
-  const bool isRunning = velocity != Vec3(0);
   if (distance >= kTeleportDistance) {
     avatar->SetPosition(goal);
   }
-  if (isRunning || (distance >= kGlideDistance && distance < kTeleportDistance)) {
-    avatar->SetIntepolatePosition(goal, bot.Model()->MoveSpeed(), velocity);
-  } else if (distance < kGlideDistance) {
+  if (*velocity != Vec3(0) || distance > 0) {
+    avatar->SetIntepolatePosition(goal, CatchUpSpeed(*velocity), *velocity);
+  } else {
     avatar->SetIntepolatePosition(std::nullopt, 0);
   }
 }
 
-Vec3 BotSyncReceiver::EstimateVelocity(const RelayUpdateBotData& update) {
-  const double now = Time::PreciseNow();
+// Null for a report older than one already applied, which came late.
+std::optional<Vec3> BotSyncReceiver::EstimateVelocity(const RelayUpdateBotData& update) {
   const auto last = _reports.find(update.Id);
   Vec3 velocity{0};
   if (last != _reports.end()) {
-    const double seconds = now - last->second.At;
+    const double seconds = StampDifference(update.Stamp, last->second.Stamp);
+    if (seconds <= 0) {
+      return std::nullopt;
+    }
     const Vec3 way = update.Position - last->second.Position;
-    if (seconds > 0 && seconds <= kMaxReportGap && Length(way) < kTeleportDistance) {
+    if (seconds <= kMaxReportGap && Length(way) < kTeleportDistance) {
       velocity = ClampLength(way / static_cast<float>(seconds), kMaxSpeed);
     }
   }
-  _reports[update.Id] = {update.Position, now};
+  _reports[update.Id] = {update.Position, update.Stamp};
   return velocity;
 }
 

@@ -26,9 +26,9 @@ class IBotSyncReceiver : public virtual IDisposable {
 
 class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
  public:
-  // Metres. A copy that is this far from its place glides there, or leaps.
-  static constexpr float kGlideDistance = 1;
-  static constexpr float kTeleportDistance = 5;
+  // Metres. A copy glides to its place, or leaps there from this far: further than a runner's
+  // change of course moves the place within the longest lead.
+  static constexpr float kTeleportDistance = 10;
 
   using Rooms = services::INetworkRoomDataProvider<EGameMode>;
   using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem, Rooms,
@@ -64,12 +64,12 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   bool IsDeathmatch() const;
   void Follow(IBot& bot, const services::RelayUpdateBotData& update);
   // Metres a second, from the last two reports of the bot.
-  Vec3 EstimateVelocity(const services::RelayUpdateBotData& update);
+  std::optional<Vec3> EstimateVelocity(const services::RelayUpdateBotData& update);
 
-  // A bot's last reported position, and the game time when it came.
+  // A bot's last reported position, and its stamp.
   struct Report {
     Vec3 Position;
-    double At = 0;
+    double Stamp = 0;
   };
 
   std::shared_ptr<IBotManager> _botManager;

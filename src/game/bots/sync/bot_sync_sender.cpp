@@ -8,6 +8,7 @@
 #include "game/characters/statistics/statistic_container.h"
 #include "game/characters/weapons/weapons_container.h"
 #include "game/inventory/weapons/weapon.h"
+#include "services/network/network_client.h"
 #include "services/network/records/bot_records.h"
 #include "services/network/records/record_values.h"
 
@@ -152,11 +153,10 @@ void BotSyncSender::SendWeapon(const IBot& bot) {
 
 void BotSyncSender::SendBotsData() {
   std::vector<RelayUpdateBotData> records;
+  const double now = NetworkClient::ServerTime();
   for (const auto& bot : _botManager->GetBots()) {
     if (bot->IsLocal()) {
-      const auto model = bot->Model();
-      records.push_back(
-          {bot->Id(), model->Hp(), model->Position() + model->Velocity() * kLookAhead});
+      records.push_back({bot->Id(), bot->Model()->Hp(), bot->Model()->Position(), now});
     }
   }
   if (!records.empty()) {

@@ -21,10 +21,9 @@ class IBotSyncSender : public core::IUpdatable, public virtual IDisposable {
 
 class BotSyncSender final : public IBotSyncSender, public Listener {
  public:
-  // Seconds from one report of positions and hit points to the next.
+  // Seconds from one report of positions and hit points to the next. A report tells where each
+  // bot is, stamped with the room's clock.
   static constexpr float SyncBotDataDelay = 0.15f;
-  // Seconds. A report places each bot where it will be by then.
-  static constexpr float kLookAhead = 0.5f;
 
   using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem>;
   BotSyncSender(std::shared_ptr<IBotManager> botManager,

@@ -27,10 +27,19 @@ void AvatarHittingController::BinderInitialize(core::BinderRef<Unit> binder) {
                               [this](Vec3 place) { _freePlaceAround = place; });
   _binder->AddListenerObject(Unit::OnEnterDeathArea, this, [this] { _inDeathArea = true; });
   _binder->AddListenerObject(Unit::OnLeaveDeathArea, this, [this] { _inDeathArea = false; });
+  _binder->InvokeEvent(Unit::SetJudgesShots, _activeTakeDamage);
 }
 
 void AvatarHittingController::Initialize() {
   _binder->InvokeEvent(Unit::SetId, _character->Id());
+}
+
+// Where the damage is decided, the shots that others fired are judged where the character was.
+void AvatarHittingController::SetActiveTakeDamage(bool active) {
+  _activeTakeDamage = active;
+  if (_binder) {
+    _binder->InvokeEvent(Unit::SetJudgesShots, active);
+  }
 }
 
 void AvatarHittingController::MeleeHit(const HitInfo& hitInfo) {

@@ -18,7 +18,7 @@ class IInventoryItemData;
 
 KESTREL_ENUM(EHittingLogicUnit, Hit, SetBulletAction, OnEnterDropItemArea, OnLeaveDropItemArea,
              OnLeaveDeathArea, OnEnterDeathArea, GetFreePlaceAround, SetFreePlaceFromView,
-             OnTouchGroundFromView, SetHitColliderState, SetId);
+             OnTouchGroundFromView, SetHitColliderState, SetId, SetJudgesShots);
 
 struct HitInfo {
   int OwnerId = 0;
@@ -67,7 +67,7 @@ class AvatarHittingController final : public IAvatarHittingController, public Li
   bool IsInvulnerability() const override { return _invulnerabilityTime > 0; }
 
   void Initialize() override;
-  void SetActiveTakeDamage(bool active) override { _activeTakeDamage = active; }
+  void SetActiveTakeDamage(bool active) override;
   void MeleeHit(const HitInfo& hitInfo) override;
   void TakeItem(std::shared_ptr<IInventoryItemData> itemData) override;
   Vec3 GetFreePlaceAround() override;

@@ -3,10 +3,16 @@
 #include "game/inventory/bullets/bullet.h"
 #include "game/loot/backpacks/drop_item_view.h"
 #include "kestrel/physics/collider.h"
+#include "kestrel/physics/collision_world.h"
 #include "kestrel/scene/scene_object.h"
+#include "services/network/network_client.h"
 
 namespace ringfall::game {
 namespace {
+
+// Seconds of the room's clock that a trail goes back: longer than a shot's way to its victim
+// on any network where one can play.
+constexpr double kTrailSeconds = 2;
 
 DropItemView* BackpackOf(const Collider& trigger) {
   const SceneObject& object = trigger.Object();
@@ -15,14 +21,84 @@ DropItemView* BackpackOf(const Collider& trigger) {
 
 }  // namespace
 
+// A character that dies or comes back starts a new trail: no shot fired before is judged at it.
 void HitCollider::SetCollisionState(bool state) {
   for (const HitColliderInfo& zone : _hitColliderInfos) {
     zone.Collider->SetEnabled(state);
   }
+  _trail.clear();
 }
 
 void HitCollider::Hit(int ownerId, WeaponDataPtr weaponData, int damage) {
   _collisionAction(ownerId, damage, std::move(weaponData), EHitType::Normal, nullptr);
+}
+
+// It joins the judged characters of its own engine as it next updates.
+void HitCollider::SetJudgesShots(bool judges) {
+  if (std::exchange(_judgesShots, judges) == judges) {
+    return;
+  }
+  _trail.clear();
+  if (!judges && _judged) {
+    std::exchange(_judged, nullptr)->Remove(*this);
+  }
+}
+
+bool HitCollider::Remembers(double time) const {
+  return !_trail.empty() && _trail.front().Time <= time;
+}
+
+Vec3 HitCollider::PositionAt(double time) const {
+  const auto after = std::ranges::upper_bound(_trail, time, {}, &Place::Time);
+  if (after == _trail.end()) {
+    return Object().Position();
+  }
+  if (after == _trail.begin()) {
+    return after->Position;
+  }
+  const Place& before = *std::prev(after);
+  const auto share = static_cast<float>((time - before.Time) / (after->Time - before.Time));
+  return Lerp(before.Position, after->Position, share);
+}
+
+std::optional<HitCollider::ZoneHit> HitCollider::Cast(const Vec3& from, const Vec3& to,
+                                                      const Vec3& offset) const {
+  std::vector<Collider*> zones;
+  for (const HitColliderInfo& zone : _hitColliderInfos) {
+    if (zone.Collider && zone.Collider->IsEnabled() &&
+        zone.Collider->Object().IsActiveInHierarchy()) {
+      zones.push_back(zone.Collider.Get());
+    }
+  }
+  const auto hit = CollisionWorld::CastAt(zones, from - offset, to - offset);
+  return hit ? std::optional(ZoneHit{hit->Other, hit->Point + offset}) : std::nullopt;
+}
+
+void HitCollider::Update(float) {
+  if (!_judgesShots) {
+    return;
+  }
+  if (!_judged) {
+    _judged = &JudgedCharacters::Current();
+    _judged->Add(*this);
+  }
+  Remember();
+}
+
+void HitCollider::OnDisable() {
+  SetJudgesShots(false);
+}
+
+// The trail takes a place each frame, by the room's clock; one that goes back drops what follows.
+void HitCollider::Remember() {
+  const double now = services::NetworkClient::ServerTime();
+  while (!_trail.empty() && _trail.back().Time >= now) {
+    _trail.pop_back();
+  }
+  while (!_trail.empty() && _trail.front().Time < now - kTrailSeconds) {
+    _trail.pop_front();
+  }
+  _trail.push_back({now, Object().Position()});
 }
 
 void HitCollider::OnContact(const Contact& contact) {
@@ -51,13 +127,19 @@ void HitCollider::OnTriggerExit(Collider& other) {
 }
 
 void HitCollider::TakeBullet(const Contact& contact) {
-  const auto zone = std::ranges::find(_hitColliderInfos, Handle<Collider>(contact.OwnCollider),
-                                      &HitColliderInfo::Collider);
   IBullet* bullet = contact.Other.Get<IBullet>();
-  if (zone != _hitColliderInfos.end() && bullet != nullptr && !bullet->PassesBy(Object())) {
-    const int damage = TruncateToInt(static_cast<float>(bullet->Damage()) * zone->DamageModidier);
-    _collisionAction(bullet->OwnerId(), damage, bullet->OwnerWeaponData(), zone->HitType,
-                     {bullet, &IBullet::Despawn});
+  if (bullet != nullptr && !bullet->PassesBy(Object(), contact.Point)) {
+    TakeBullet(*bullet, contact.OwnCollider);
+  }
+}
+
+void HitCollider::TakeBullet(IBullet& bullet, Collider* zoneCollider) {
+  const auto zone = std::ranges::find(_hitColliderInfos, Handle<Collider>(zoneCollider),
+                                      &HitColliderInfo::Collider);
+  if (zone != _hitColliderInfos.end()) {
+    const int damage = TruncateToInt(static_cast<float>(bullet.Damage()) * zone->DamageModidier);
+    _collisionAction(bullet.OwnerId(), damage, bullet.OwnerWeaponData(), zone->HitType,
+                     {&bullet, &IBullet::Despawn});
   }
 }
 
@@ -83,6 +165,41 @@ void HitCollider::Leave(const Handle<DropItemView>& view) {
   if (dropItem) {
     _dropItemAction(dropItem, false);
   }
+}
+
+void JudgedCharacters::Add(HitCollider& character) {
+  _characters.emplace_back(character);
+}
+
+void JudgedCharacters::Remove(const HitCollider& character) {
+  std::erase_if(_characters,
+                [&](const Handle<HitCollider>& each) { return !each || each.Get() == &character; });
+}
+
+// A character meets the bullet about when the bullet has come as far along its line as the
+// character stood then, so that time is found from where it stood at the shot, and taken again
+// from where it stood at the time so found.
+std::optional<JudgedCharacters::Judged> JudgedCharacters::Judge(const Vec3& from, const Vec3& to,
+                                                                double firedAt, float speed) {
+  const Vec3 direction = Normalized(to - from);
+  std::optional<Judged> nearest;
+  float nearestDistance = Distance(from, to);
+  for (const Handle<HitCollider>& character : _characters) {
+    if (!character || !character->JudgesShots() || !character->Remembers(firedAt) || speed <= 0) {
+      continue;
+    }
+    Vec3 place = character->PositionAt(firedAt);
+    for (int refinement = 0; refinement < 2; ++refinement) {
+      const float along = std::max(0.f, glm::dot(place - from, direction));
+      place = character->PositionAt(firedAt + along / speed);
+    }
+    const auto hit = character->Cast(from, to, place - character->Object().Position());
+    if (hit && Distance(from, hit->Point) < nearestDistance) {
+      nearestDistance = Distance(from, hit->Point);
+      nearest = Judged{character, hit->Zone, hit->Point};
+    }
+  }
+  return nearest;
 }
 
 }  // namespace ringfall::game

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/characters/model/damage.h"
 #include "game/inventory/weapons/weapon_data.h"
 #include "kestrel/physics/contact.h"
 #include "kestrel/scene/component.h"
+#include "kestrel/scene/service.h"
 #include "kestrel/support/delegate.h"
 #include "kestrel/support/math.h"
 
 namespace ringfall::game {
 
 class DropItemView;
+class IBullet;
+class JudgedCharacters;
 class IDropItem;
 
 // Of a character's object and its hit zones.
@@ -64,6 +69,27 @@ class HitCollider final : public Component, public IContactListener, public ITri
   // A hit on no zone in particular, as of a shell's splash.
   void Hit(int ownerId, WeaponDataPtr weaponData, int damage);
 
+  // Whether this client decides the character's damage, and so judges the shots that others fired
+  // at it where it was as they passed.
+  bool JudgesShots() const { return _judgesShots; }
+  void SetJudgesShots(bool judges);
+  // Whether the trail goes back to that time of the room's clock.
+  bool Remembers(double time) const;
+  // Where the object stood at that time of the room's clock, as far as this remembers: where it
+  // stands now for a time still to come, and the earliest place remembered for one before that.
+  Vec3 PositionAt(double time) const;
+  // Where a bullet that flies from `from` to `to` meets one of the zones as they stood when it
+  // passed them, moved by `offset` from where they stand now; and the zone.
+  struct ZoneHit {
+    Collider* Zone = nullptr;
+    Vec3 Point;
+  };
+  std::optional<ZoneHit> Cast(const Vec3& from, const Vec3& to, const Vec3& offset) const;
+  // Takes a bullet that met that zone.
+  void TakeBullet(IBullet& bullet, Collider* zone);
+
+  void Update(float deltaTime) override;
+  void OnDisable() override;
   void OnContact(const Contact& contact) override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
@@ -76,6 +102,7 @@ class HitCollider final : public Component, public IContactListener, public ITri
   };
 
   void TakeBullet(const Contact& contact);
+  void Remember();
   void Reach(DropItemView& view);
   void Leave(const Handle<DropItemView>& view);
 
@@ -85,6 +112,34 @@ class HitCollider final : public Component, public IContactListener, public ITri
   OnExitFromDeathArea _exitOnDeathArea;
   Delegate<> _touchGroundAction;
   std::vector<Reached> _dropItemsViews;
+  bool _judgesShots = false;
+  JudgedCharacters* _judged = nullptr;
+  // Where the object stood, by the room's clock, oldest first.
+  struct Place {
+    double Time = 0;
+    Vec3 Position;
+  };
+  std::deque<Place> _trail;
+};
+
+// The characters whose shots this client judges. One that does not remember where it was when a
+// shot was fired takes no hit from it on the way that the shot makes up.
+class JudgedCharacters final : public Service<JudgedCharacters> {
+ public:
+  void Add(HitCollider& character);
+  void Remove(const HitCollider& character);
+
+  // Where a bullet fired at `firedAt` by the room's clock, flying from `from` to `to` at `speed`
+  // metres a second, met the nearest of these characters as it stood when the bullet passed it.
+  struct Judged {
+    Handle<HitCollider> Victim;
+    Collider* Zone = nullptr;
+    Vec3 Point;
+  };
+  std::optional<Judged> Judge(const Vec3& from, const Vec3& to, double firedAt, float speed);
+
+ private:
+  std::vector<Handle<HitCollider>> _characters;
 };
 
 }  // namespace ringfall::game

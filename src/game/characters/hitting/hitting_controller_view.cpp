@@ -24,6 +24,8 @@ void HittingControllerView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder->AddListenerObject(Unit::SetHitColliderState, this,
                              [this](bool state) { _hitCollider->SetCollisionState(state); });
   _binder->AddListenerObject(Unit::SetId, this, [this](int id) { _id = id; });
+  _binder->AddListenerObject(Unit::SetJudgesShots, this,
+                             [this](bool judges) { _hitCollider->SetJudgesShots(judges); });
 }
 
 void HittingControllerView::SendHit(int ownerId, int damage, WeaponDataPtr weaponData,

@@ -12,11 +12,10 @@ namespace {
 
 // Far beyond any world, and small enough that no sum or square of such vectors overflows.
 constexpr float kMaxLength = 1e6f;
-// A copy that a sample puts off its course by less than this many metres, the distance at which
-// its body leaps, makes up the difference at this many metres a second, less than a runner's speed,
-// so that it never leaps while its owner runs.
-constexpr float kMaxCorrection = 5;
-constexpr float kCatchUpSpeed = 4;
+// A copy that a sample puts off its course by less than this many metres, as far as a runner's
+// change of course within the longest lead moves it, makes up the difference smoothly, so that it
+// never leaps while its owner runs. Beyond that its owner was put somewhere else.
+constexpr float kMaxCorrection = 10;
 
 // The game time at which a body put somewhere now is shown there: the physics steps have reached
 // the one before, also during a step, and a body is shown a step late.
@@ -47,7 +46,7 @@ PlayerStateStream::PlayerStateStream(std::shared_ptr<ICharacterModel> model,
 // Moves the copy on before each step.
 void PlayerStateStream::FixedStep(float deltaTime) {
   if (_motion) {
-    _correction = MoveTowards(_correction, Vec3(0), kCatchUpSpeed * deltaTime);
+    _correction = MoveTowards(_correction, Vec3(0), CatchUpSpeed(CopyVelocity()) * deltaTime);
     _model->SetPosition(LeadPosition(ShownTime()) + _correction, true);
   }
 }

@@ -15,7 +15,14 @@ constexpr float kMaxLeadSeconds = 1;
 // Metres a second: a runner's top speed, and a rifle bullet's, which is near enough the others'
 // at the ranges where one aims.
 constexpr float kMaxLeadSpeed = 5;
-constexpr float kBulletSpeed = 200;
+constexpr float kRifleBulletSpeed = 200;
+// Metres a second: the fastest that a copy goes, leading and making up together.
+constexpr float kMaxCopySpeed = 9.5f;
+
+// Of each engine, since the clients of a test share the process.
+struct LocalShot final : Service<LocalShot> {
+  float Speed = kRifleBulletSpeed;
+};
 
 }  // namespace
 
@@ -28,18 +35,28 @@ std::optional<float> SampleAge(double timestamp, double now) {
   return static_cast<float>(std::abs(age));
 }
 
+double StampDifference(double later, double earlier) {
+  return std::remainder(later - earlier, kClockWrapSeconds);
+}
+
 float RoundTrip() {
   return static_cast<float>(services::NetworkClient::Ping()) / 1000;
 }
 
-float ShotTime(float distance, float roundTrip) {
-  return std::max(roundTrip, distance / kBulletSpeed);
+float ShotTime(float distance, float speed) {
+  return speed > 0 ? distance / speed : 0;
 }
 
 float ShotTime(const Vec3& position) {
   const Camera* camera = Camera::FindMain();
   const float distance = camera ? Distance(camera->Object().Position(), position) : 0;
-  return ShotTime(distance, RoundTrip());
+  return ShotTime(distance, LocalShot::Current().Speed);
+}
+
+void SetShotSpeed(float speed) {
+  if (speed > 0) {
+    LocalShot::Current().Speed = speed;
+  }
 }
 
 Vec3 Lead(const Vec3& velocity, float seconds) {
@@ -49,6 +66,10 @@ Vec3 Lead(const Vec3& velocity, float seconds) {
 Vec3 LeadVelocity(const Vec3& velocity, float seconds) {
   const bool grows = seconds >= 0 && seconds < kMaxLeadSeconds;
   return grows ? ClampLength(velocity, kMaxLeadSpeed) : Vec3(0);
+}
+
+float CatchUpSpeed(const Vec3& velocity) {
+  return kMaxCopySpeed - Length(ClampLength(velocity, kMaxLeadSpeed));
 }
 
 }  // namespace ringfall::game

@@ -39,6 +39,8 @@ class IBullet {
   virtual Vec3 Dispersion() const = 0;
   virtual void SetDispersion(const Vec3& dispersion) = 0;
   virtual Vec3 Position() const = 0;
+  // Metres a second as it leaves the muzzle.
+  virtual float Speed() const = 0;
 
   virtual void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) = 0;
   // Makes this flight this client's own shot, aimed at the copy that `aimedAt` names, if any: a
@@ -48,9 +50,13 @@ class IBullet {
   // copy that it was aimed at, and passes by every other copy that runs on by itself: one that runs
   // into it is not hit where its owner is. A shell goes along with nothing.
   virtual void CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) = 0;
-  // Whether this flight passes by the character of that object without a hit, as above.
-  virtual bool PassesBy(const SceneObject& character) const = 0;
-  // Launches it. The time is in seconds of the room's clock.
+  // Whether this flight passes by the character of that object without a hit where it meets it at
+  // that point: as above; and a replayed shot passes by a character whose damage is decided here
+  // along the way that it made up at once, since it was judged there where the character had been.
+  virtual bool PassesBy(const SceneObject& character, const Vec3& point) const = 0;
+  // Launches it. The time is in seconds of the room's clock. Another client's shot is replayed as
+  // if it had flown since then: where it has come by now, it meets each character whose damage this
+  // client decides where that character was as the bullet passed it.
   virtual void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) = 0;
   // For this flight.
   virtual void PassThrough(const PhysicsBody& shooter) = 0;

@@ -7,6 +7,7 @@
 #include "kestrel/physics/collider.h"
 #include "kestrel/physics/physics.h"
 #include "kestrel/render/camera.h"
+#include "kestrel/scene/scene_object.h"
 #include "services/network/network_client.h"
 
 namespace ringfall::game {
@@ -36,6 +37,7 @@ void BulletTemplate::InitializationLogic(int ownerId, int damage, WeaponDataPtr 
   _direction.reset();
   _isOwnShot = false;
   _aimedAt = {};
+  _judgedReach = 0;
 }
 
 void BulletTemplate::CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) {
@@ -45,9 +47,16 @@ void BulletTemplate::CarryAlong(const SceneObject* aimedAt, const Vec3& velocity
   _aimedAt = character ? Handle<const SceneObject>(*character) : Handle<const SceneObject>();
 }
 
-bool BulletTemplate::PassesBy(const SceneObject& part) const {
+bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
   const SceneObject* character = CharacterOf(part);
-  if (!_isOwnShot || !character || (_aimedAt && _aimedAt.Get() == character)) {
+  if (!character) {
+    return false;
+  }
+  if (!_isOwnShot) {
+    const auto* victim = character->Get<HitCollider>();
+    return victim && victim->JudgesShots() && Distance(point, _muzzle) <= _judgedReach;
+  }
+  if (_aimedAt && _aimedAt.Get() == character) {
     return false;
   }
   const auto* copy = character->GetInParents<ICopyMotion>();
@@ -57,6 +66,7 @@ bool BulletTemplate::PassesBy(const SceneObject& part) const {
 void BulletTemplate::InitializationView(const Vec3& position, const Vec3& direction,
                                         double shotTime) {
   _direction = direction;
+  _muzzle = position;
   Object().Require<core::DespawnByTimeComponent>().InitDespawnByTime(DespawnTime);
   Object().SetPose(position, LookRotation(direction));
   LaunchBullet(direction, std::exchange(_carried, Vec3(0)), shotTime);
@@ -92,9 +102,35 @@ void BulletTemplate::ShowEffect(const std::string& name, const Contact& contact)
 void StandartBullet::LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) {
   const double delay = std::abs(services::NetworkClient::ServerTime() - shotTime);
   _startPosition = Position();
-  Body().SetVelocity(direction * MoveSpeed + carried);
-  Body().MovePosition(Position() +
-                      Body().Velocity() * static_cast<float>(std::min<double>(delay, DespawnTime)));
+  const Vec3 velocity = direction * MoveSpeed + carried;
+  const Vec3 reached =
+      Position() + velocity * static_cast<float>(std::min<double>(delay, DespawnTime));
+  if (!IsOwnShot() && JudgeOnTheWay(reached, shotTime)) {
+    return;
+  }
+  Body().SetVelocity(velocity);
+  Body().MovePosition(reached);
+}
+
+// Where it has come by now, a replayed shot is judged at once, and passes the same characters as it
+// makes up that way; from there on it meets them where they are.
+bool StandartBullet::JudgeOnTheWay(const Vec3& reached, double shotTime) {
+  SetJudgedReach(Distance(_startPosition, reached));
+  auto* judged = JudgedCharacters::Find();
+  const auto hit = judged && !NearlyEqual(_startPosition, reached)
+                       ? judged->Judge(_startPosition, reached, shotTime, MoveSpeed)
+                       : std::nullopt;
+  if (!hit ||
+      Physics::Current().World().CastAtScenery(_startPosition, hit->Point, SolidToShots())) {
+    return false;
+  }
+  Body().SetVelocity(Vec3(0));
+  if (!BloodFx.empty() && ShowFx(hit->Point)) {
+    core::PoolsManager::Spawn(BloodFx, hit->Point, LookRotation(_startPosition - hit->Point));
+  }
+  _onCollision.CallOnce();
+  hit->Victim->TakeBullet(*this, hit->Zone);
+  return true;
 }
 
 // A bullet crosses metres in a frame: the eye can follow only a long streak that does not dwindle.
@@ -108,7 +144,7 @@ void StandartBullet::LateUpdate(float) {
 
 // At a character it is the hit zone that ends the flight.
 void StandartBullet::OnContact(const Contact& contact) {
-  if (PassesBy(contact.Other)) {
+  if (PassesBy(contact.Other, contact.Point)) {
     return;
   }
   if (contact.Other.Tag() == kPlayerTag) {

@@ -19,7 +19,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
 
   void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) final;
   void CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) final;
-  bool PassesBy(const SceneObject& character) const override;
+  bool PassesBy(const SceneObject& character, const Vec3& point) const override;
   void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) final;
   void PassThrough(const PhysicsBody& shooter) final;
   void SetOnCollisionCallback(Delegate<> onCollision) final { _onCollision = onCollision; }
@@ -38,6 +38,9 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   virtual void LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) = 0;
 
   PhysicsBody& Body() const;
+  bool IsOwnShot() const { return _isOwnShot; }
+  // Metres from the muzzle within which a replayed shot has been judged where its victims were.
+  void SetJudgedReach(float metres) { _judgedReach = metres; }
   bool ShowFx(const Vec3& position) const;
   void ShowEffect(const std::string& name, const Contact& contact) const;
 
@@ -53,11 +56,14 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   // Of this flight: whether it is this client's own shot, and the copy that it was aimed at.
   bool _isOwnShot = false;
   Handle<const SceneObject> _aimedAt;
+  Vec3 _muzzle{0};
+  float _judgedReach = 0;
 };
 
 // Flies straight. A replayed one makes up for the time that its message took.
 class StandartBullet final : public BulletTemplate {
  public:
+  float Speed() const override { return MoveSpeed; }
   void OnContact(const Contact& contact) override;
   void LateUpdate(float deltaTime) override;
 
@@ -68,6 +74,8 @@ class StandartBullet final : public BulletTemplate {
 
  private:
   void LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) override;
+  // Whether a replayed shot met a character whose damage is decided here on its way to `reached`.
+  bool JudgeOnTheWay(const Vec3& reached, double shotTime);
 
   Vec3 _startPosition{0};
 };
@@ -76,7 +84,8 @@ class StandartBullet final : public BulletTemplate {
 class RigidbodyBullet final : public BulletTemplate {
  public:
   // A shell flies as fired, and bursts on whatever it meets.
-  bool PassesBy(const SceneObject&) const override { return false; }
+  bool PassesBy(const SceneObject&, const Vec3&) const override { return false; }
+  float Speed() const override { return StartVelocityFactor; }
   void OnContact(const Contact& contact) override;
   void Update(float deltaTime) override;
 

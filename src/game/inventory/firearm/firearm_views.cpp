@@ -1,6 +1,7 @@
 #include "game/inventory/firearm/firearm_views.h"
 
 #include "game/characters/hitting/hit_collider.h"
+#include "game/characters/network/shot_lead.h"
 #include "game/inventory/animator/shot_flash.h"
 #include "game/inventory/bullets/bullet.h"
 #include "kestrel/physics/body.h"
@@ -13,6 +14,12 @@
 namespace ringfall::game {
 
 using services::NetworkClient::ServerTime;
+
+namespace {
+// How many of the shooter's own colliders a shot's line may cross, and metres past each.
+constexpr int kShooterParts = 4;
+constexpr float kPastAPart = 0.01f;
+}  // namespace
 
 void FirearmView::Launch(IBullet& bullet, const Vec3& position, const Vec3& direction,
                          double shotTime) {
@@ -45,17 +52,33 @@ void LocalWeaponView::SetLookAtPosition(const Vec3& point) {
   SpawnBulletPoint->LookAt(point);
 }
 
-// A copy stands where its owner will be when the shot gets there, and is decided there: so the
-// shot counts when its line meets the copy as the copy stands now. This client's own bullet shows
-// that, carried along with the copy, which goes on while the bullet flies. The others are told of
-// the shot alone.
+// A copy stands where its owner will be when the shot passes it, and is decided there: so the shot
+// counts when its line meets a copy as the copies stand now. This client's own bullet shows that,
+// carried along with the copy that its line meets first, which goes on while the bullet flies. The
+// others are told of the shot alone.
 void LocalWeaponView::ShotToCameraDirection(Handle<IBullet> bullet) {
   const Vec3 origin = ShotOrigin();
-  const Aim aim = AimFrom(origin);
-  const Vec3 direction = aim.Direction + bullet->Dispersion();
+  const Vec3 direction = AimFrom(origin) + bullet->Dispersion();
   AnnounceShot({origin, direction});
-  bullet->CarryAlong(aim.Target, aim.TargetVelocity);
+  SetShotSpeed(bullet->Speed());
+  const SceneObject* met = FirstMet(origin, direction);
+  const auto* copy = met ? met->GetInParents<ICopyMotion>() : nullptr;
+  bullet->CarryAlong(met, copy ? copy->CopyVelocity() : Vec3(0));
   Launch(*bullet, origin, direction, ServerTime());
+}
+
+// Past the shooter's own body, which its bullet passes through.
+const SceneObject* LocalWeaponView::FirstMet(const Vec3& origin, const Vec3& direction) const {
+  const auto* shooter = Object().GetInParents<PhysicsBody>();
+  Vec3 from = origin;
+  for (int part = 0; part < kShooterParts; ++part) {
+    const auto met = Physics::Raycast({from, direction}, MaxDistanceToTarget, SolidToShots());
+    if (!met || !shooter || met->Object().GetInParents<PhysicsBody>() != shooter) {
+      return met ? &met->Object() : nullptr;
+    }
+    from = met->Point + Normalized(direction) * kPastAPart;
+  }
+  return nullptr;
 }
 
 void LocalWeaponView::ShotToWeaponDirection(Handle<IBullet> bullet) {
@@ -71,7 +94,7 @@ Vec3 LocalWeaponView::ShotOrigin() const {
   return Physics::Linecast(breech, barrel.Origin, SolidToShots()) ? breech : barrel.Origin;
 }
 
-LocalWeaponView::Aim LocalWeaponView::AimFrom(const Vec3& origin) const {
+Vec3 LocalWeaponView::AimFrom(const Vec3& origin) const {
   const Camera& camera = Camera::Main();
   const Ray sight{camera.Object().Position() + camera.Object().Forward(),
                   camera.ViewportToRay(_viewportPoint).Direction};
@@ -79,14 +102,7 @@ LocalWeaponView::Aim LocalWeaponView::AimFrom(const Vec3& origin) const {
   const Vec3 target = hit ? hit->Point : sight.PointAt(MaxDistanceToTarget);
   const Vec3 toTarget = Normalized(target - origin);
   const Vec3 barrel = SpawnBulletPoint->Forward();
-  if (!hit) {
-    return {toTarget};
-  }
-  if (Angle(barrel, toTarget) > MaxAngleBetweenWeaponAndCamera) {
-    return {barrel};
-  }
-  const auto* copy = hit->Object().GetInParents<ICopyMotion>();
-  return {toTarget, &hit->Object(), copy ? copy->CopyVelocity() : Vec3(0)};
+  return hit && Angle(barrel, toTarget) > MaxAngleBetweenWeaponAndCamera ? barrel : toTarget;
 }
 
 void RemoteWeaponView::BinderInitialize(core::BinderRef<Unit> binder) {

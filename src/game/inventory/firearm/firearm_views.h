@@ -34,13 +34,9 @@ class LocalWeaponView final : public FirearmView {
 
   // Where a shot from the origin goes, and in metres a second how fast what it is aimed at goes on
   // by itself on this client: a copy of a character that is simulated elsewhere.
-  struct Aim {
-    Vec3 Direction;
-    // What the aim met first.
-    const SceneObject* Target = nullptr;
-    Vec3 TargetVelocity{0};
-  };
-  Aim AimFrom(const Vec3& origin) const;
+  Vec3 AimFrom(const Vec3& origin) const;
+  // The object that a shot's line meets first, if any.
+  const SceneObject* FirstMet(const Vec3& origin, const Vec3& direction) const;
 
   Vec2 _viewportPoint{0};
   Handle<SceneObject> _rotateObject;

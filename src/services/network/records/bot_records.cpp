@@ -1,6 +1,7 @@
 #include "services/network/records/bot_records.h"
 
 #include <array>
+#include <cmath>
 
 #include "services/network/records/relay_utils_serialize.h"
 
@@ -12,6 +13,8 @@ using relay::Bytes;
 using relay::ByteView;
 
 constexpr size_t kMaxAssists = 63;
+// Seconds: the room's clock counts milliseconds in 32 bits.
+constexpr double kClockWrap = 4294967.296;
 
 // The low `bits` of a number or an enum, moved up by `shift`.
 template <class T>
@@ -84,13 +87,19 @@ std::optional<RelayAiAimBotData> RelayAiAimBotData::Deserialize(ByteView bytes) 
 }
 
 Bytes RelayUpdateBotData::Serialize() const {
-  return Pack(Length, {XAndY(Position), ZAndId(Position, Id), Bits(Hp, 16, 0)});
+  // Unsigned arithmetic wraps as the clock does.
+  const auto stamp = std::isfinite(Stamp)
+                         ? static_cast<uint32_t>(std::llround(std::fmod(Stamp, kClockWrap) * 1000))
+                         : 0u;
+  return Pack(Length, {XAndY(Position), ZAndId(Position, Id), stamp, Bits(Hp, 16, 0)});
 }
 
 std::optional<RelayUpdateBotData> RelayUpdateBotData::Deserialize(ByteView bytes) {
-  return Unpack<RelayUpdateBotData>(bytes, [](uint32_t xAndY, uint32_t zAndId, int hp) {
-    return RelayUpdateBotData{DeserializeID(zAndId, 0), hp, PositionOf(xAndY, zAndId >> 16)};
-  });
+  return Unpack<RelayUpdateBotData>(
+      bytes, [](uint32_t xAndY, uint32_t zAndId, uint32_t stamp, int hp) {
+        return RelayUpdateBotData{DeserializeID(zAndId, 0), hp, PositionOf(xAndY, zAndId >> 16),
+                                  stamp / 1000.0};
+      });
 }
 
 Bytes RelayAiMoveBotData::Serialize() const {

@@ -33,11 +33,14 @@ struct RelayAiAimBotData {
 
 struct RelayUpdateBotData {
   static constexpr uint8_t kCode = 'B';
-  static constexpr size_t Length = 10;
+  static constexpr size_t Length = 14;
 
   int Id = 0;
   int Hp = 0;
   Vec3 Position;
+  // Seconds of the room's clock when the master took the position; it travels in milliseconds, and
+  // wraps with the clock.
+  double Stamp = 0;
 
   relay::Bytes Serialize() const;
   static std::optional<RelayUpdateBotData> Deserialize(relay::ByteView bytes);

@@ -1,0 +1,222 @@
+#include <fmt/format.h>
+
+#include "game/bots/bot_match.h"
+#include "game/characters/marksman.h"
+#include "testing/long_form.h"
+
+// How many of Bob's shots at a target that runs, stops, turns or jumps count, and how many show him
+// a hit, over delays, weapons and ranges and a faulty network. Each test prints its table.
+namespace ringfall::game {
+namespace {
+
+using drive::Driver;
+using Outcome = Marksman::Outcome;
+
+constexpr int kShots = Marksman::kShots;
+constexpr float kRunSpeed = Marksman::kRunSpeed;
+// The widest step that a copy may take in a frame while its owner runs.
+constexpr float kStepLimit = 2 * kRunSpeed * Driver::kFrameSeconds;
+// Seconds: how long a target runs before it stops, and when the gap to its copy is taken.
+constexpr float kRunBeforeStop = 1;
+constexpr float kGapTakenAfter = 1;
+constexpr float kStandAfterStop = 1.5f;
+// Metres. A copy of a target that stands is where its owner stands, once a second has passed.
+constexpr float kStandingGap = 0.05f;
+// Milliseconds each way. Beyond this, news of a stop comes too late for its copy to have come back
+// from where it ran on by the time that a second has passed.
+constexpr int kDelayForAStop = 195;
+
+std::string Cell(const Outcome& outcome) {
+  return fmt::format("{:2}/{:2}", outcome.Hits, outcome.Markers);
+}
+
+// A player or a bot of Ann's, at a place in front of Bob.
+class Target {
+ public:
+  Target(Marksman& marksman, bool isBot)
+      : _marksman(marksman), _bot(isBot ? marksman.NewBot() : nullptr) {
+    if (_bot) {
+      Park(*_bot, Marksman::kStage);
+      _marksman.Ann().Wait(2);
+    }
+  }
+
+  ICharacter& Character() { return _bot ? *_bot : *_marksman.AnnPlayer(); }
+  const char* Name() const { return _bot ? "bot" : "player"; }
+
+  // Ann stands too, so that she never walks off the stage while a bot is shot.
+  void PutAt(const Vec3& place) {
+    Stand()();
+    _marksman.AnnStands()();
+    if (_bot) {
+      Park(*_bot, place);
+    } else {
+      _marksman.AnnPlayer()->Model()->SetPosition(place, true);
+    }
+    _marksman.Ann().Wait(1);
+  }
+
+  // What goes on each frame: for a bot, once.
+  std::function<void()> Run(const Vec3& direction) {
+    if (_bot) {
+      Marksman::BotRuns(*_bot, direction);
+      return [] {};
+    }
+    return _marksman.AnnWalks(direction);
+  }
+  std::function<void()> Stand() {
+    if (_bot) {
+      Marksman::BotStands(*_bot);
+      return [] {};
+    }
+    return _marksman.AnnStands();
+  }
+
+  Outcome ShootRunning(float range) {
+    PutAt(Marksman::Place(range, -12));
+    auto run = Run(kRight);
+    return _marksman.Shoot(Character(), run);
+  }
+
+  Outcome ShootStanding(float range) {
+    PutAt(Marksman::Place(range));
+    return _marksman.Shoot(Character(), Stand());
+  }
+
+  // It runs, stops, and is shot once it has stood a while. Also the gap to its copy a second
+  // after the stop, and the copy's widest step.
+  struct Stopped {
+    Outcome Shots;
+    float Gap = 0;
+    float WidestStep = 0;
+  };
+  Stopped ShootStandingAgain(float range) {
+    PutAt(Marksman::Place(range, -5));
+    float widest = _marksman.Watch(Character(), Run(kRight), kRunBeforeStop);
+    auto stand = Stand();
+    widest = std::max(widest, _marksman.Watch(Character(), stand, kGapTakenAfter));
+    const float gap = _marksman.CopyGap(Character());
+    _marksman.Watch(Character(), stand, kStandAfterStop - kGapTakenAfter);
+    return {_marksman.Shoot(Character(), stand), gap, widest};
+  }
+
+  // The copy's widest step while its owner runs one way and then `then`.
+  float Turn(const Vec3& then) {
+    PutAt(Marksman::Place(20, -5));
+    const float before = _marksman.Watch(Character(), Run(kRight), kRunBeforeStop);
+    return std::max(before, _marksman.Watch(Character(), Run(then), kRunBeforeStop));
+  }
+
+ private:
+  Marksman& _marksman;
+  std::shared_ptr<IBot> _bot;
+};
+
+std::vector<int> Delays() {
+  std::vector<int> delays;
+  for (int delay = 0; delay <= 195; delay += 15) {
+    delays.push_back(delay);
+  }
+  delays.push_back(250);
+  return delays;
+}
+
+// The rifle at 20 m: a runner, and one that stands again after a run.
+TEST(HitTable, RunnersAndThoseWhoStopAtEachDelay) {
+  std::cout << "counted/markers of " << kShots
+            << " shots with the rifle at 20 m; gap: copy to owner a second after the stop\n"
+            << "| ms each way | target | running | standing again | gap m | widest step m |\n";
+  for (const int delay : Delays()) {
+    Marksman marksman({.Delay = relay::Millis(delay)});
+    for (const bool isBot : {false, true}) {
+      Target target(marksman, isBot);
+      const Outcome running = target.ShootRunning(20);
+      const auto stopped = target.ShootStandingAgain(20);
+      std::cout << fmt::format("| {:3} | {:6} | {} | {} | {:.3f} | {:.2f} |\n", delay,
+                               target.Name(), Cell(running), Cell(stopped.Shots), stopped.Gap,
+                               std::max(running.WidestStep, stopped.WidestStep));
+      EXPECT_LE(std::max(running.WidestStep, stopped.WidestStep), kStepLimit);
+      if (delay > kDelayForAStop) {
+        continue;
+      }
+      EXPECT_GE(running.Hits, kShots - 2);
+      EXPECT_LE(std::abs(running.Markers - running.Hits), 2);
+      EXPECT_GE(stopped.Shots.Hits, kShots - 1);
+      EXPECT_LE(std::abs(stopped.Shots.Markers - stopped.Shots.Hits), 1);
+      EXPECT_LE(stopped.Gap, kStandingGap);
+    }
+  }
+}
+
+// Every firearm, on a runner and on one that stands, at 10, 20, 40 and 80 m, at 60 ms.
+TEST(HitTable, EveryFirearmAtEachRange) {
+  const std::vector<std::string> firearms =
+      IsLongForm()
+          ? std::vector<std::string>{"M1911",   "Magnum", "Uzi",  "MP5",       "TommyGun",
+                                     "AK47",    "SCARb",  "M249", "BenelliM4", "DoubleBarrel",
+                                     "MGLMK1S", "M24",    "M82A1"}
+          : std::vector<std::string>{"M1911", "MP5", "M82A1"};
+  std::cout << "counted/markers of " << kShots << " shots at 60 ms each way\n"
+            << "| firearm | m | player standing | running | bot standing | running |\n";
+  for (const std::string& firearm : firearms) {
+    Marksman marksman({.Delay = relay::Millis(60)});
+    Target player(marksman, false), bot(marksman, true);
+    marksman.Arm(firearm);
+    for (const float range : {10.f, 20.f, 40.f, 80.f}) {
+      // In this order.
+      const Outcome playerStanding = player.ShootStanding(range);
+      const Outcome playerRunning = player.ShootRunning(range);
+      const Outcome botStanding = bot.ShootStanding(range);
+      const Outcome botRunning = bot.ShootRunning(range);
+      std::cout << fmt::format("| {:12} | {:2} | {} | {} | {} | {} |\n", firearm, range,
+                               Cell(playerStanding), Cell(playerRunning), Cell(botStanding),
+                               Cell(botRunning));
+    }
+  }
+}
+
+// At 60 ms, with and without 30 ms of jitter and 5% loss.
+TEST(HitTable, RunnersOnAFaultyNetwork) {
+  std::cout << "counted/markers of " << kShots << " shots at runners with the rifle at 20 m\n"
+            << "| network | player | bot |\n";
+  std::vector<Outcome> outcomes;
+  for (const bool faulty : {false, true}) {
+    relay::NetworkFaults faults{.Delay = relay::Millis(60)};
+    if (faulty) {
+      faults.Jitter = relay::Millis(30);
+      faults.Loss = 0.05f;
+    }
+    Marksman marksman(faults);
+    Target player(marksman, false), bot(marksman, true);
+    outcomes.push_back(player.ShootRunning(20));
+    outcomes.push_back(bot.ShootRunning(20));
+    std::cout << fmt::format("| {} | {} | {} |\n", faulty ? "60 ms, 30 jitter, 5% loss" : "60 ms",
+                             Cell(outcomes[outcomes.size() - 2]), Cell(outcomes.back()));
+  }
+  for (const int target : {0, 1}) {
+    const Outcome& clean = outcomes[target];
+    const Outcome& faulty = outcomes[target + 2];
+    EXPECT_GE(faulty.Hits, 0.7f * clean.Hits);
+    EXPECT_LE(std::abs(faulty.Markers - faulty.Hits), 3);
+  }
+}
+
+// A copy's widest step in a frame, in metres, as its owner reverses or turns a right angle.
+TEST(HitTable, CopiesThatTurn) {
+  std::cout << "widest step of a copy, in metres; a runner's limit is " << kStepLimit << "\n"
+            << "| ms each way | target | reversing | turning |\n";
+  for (const int delay : {0, 100, 200}) {
+    Marksman marksman({.Delay = relay::Millis(delay)});
+    for (const bool isBot : {false, true}) {
+      Target target(marksman, isBot);
+      const float reversing = target.Turn(-kRight);
+      const float turning = target.Turn(kForward);
+      std::cout << fmt::format("| {:3} | {:6} | {:.2f} | {:.2f} |\n", delay, target.Name(),
+                               reversing, turning);
+      EXPECT_LE(std::max(reversing, turning), kStepLimit);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ringfall::game

@@ -1,0 +1,207 @@
+#include "game/characters/marksman.h"
+
+#include "app/private_server.h"
+#include "game/bots/bot_match.h"
+#include "game/characters/avatar/avatar_transform_points.h"
+#include "game/characters/hitting/avatar_hitting.h"
+#include "game/inventory/ammo/ammo.h"
+#include "game/inventory/inventory.h"
+#include "game/inventory/items/item_factory.h"
+#include "kestrel/physics/collider.h"
+#include "kestrel/scene/scene_object.h"
+#include "kestrel/scene/time.h"
+
+namespace ringfall::game {
+namespace {
+
+using drive::Driver;
+
+constexpr int kFramesBetweenShots = 6;
+constexpr int kSettleFrames = 30;
+// Frames that a shooter may take for one shot at most, with a reload between.
+constexpr int kMostFramesAShot = 90;
+constexpr int kRounds = 1000;
+// Longer than the slowest firearm's shots at every target and range.
+constexpr float kRoundSeconds = 1800;
+// Hit points that no shot takes in one, not even a heavy bullet in the head.
+constexpr int kToughness = 1000;
+
+}  // namespace
+
+Marksman::Marksman(const relay::NetworkFaults& faults) {
+  _party.Server().Network().SetFaults(faults);
+  for (std::optional<Driver>* client : {&_ann, &_bob}) {
+    client->emplace(_party, DeathmatchOptions(kRoundSeconds, 2));
+    WaitUntilPlaying(**client);
+    (*client)->Engine();
+    SceneObject::Create("Stage").Add<BoxCollider>(Vec3(240, 2, 240), kStage - kUp);
+  }
+  PlayerOf(*_bob)->Model()->SetPosition(kStage, true);
+  _ann->Wait(4);
+  _annThumbs.emplace(*_ann);
+}
+
+Marksman::~Marksman() {
+  _annThumbs.reset();
+}
+
+std::shared_ptr<ICharacter> Marksman::AnnPlayer() {
+  return PlayerOf(*_ann);
+}
+
+std::shared_ptr<IBot> Marksman::NewBot() {
+  return ServiceOf<IBotManager>(*_ann)->CreateSpawnDetmatchBot(true);
+}
+
+Vec3 Marksman::Place(float range, float across) {
+  return kStage + Vec3(across, 0, range);
+}
+
+void Marksman::Arm(const std::string& weapon) {
+  const auto bob = PlayerOf(*_bob);
+  std::shared_ptr<IWeapon> firearm = bob->Inventory()->Weapons()->GetWeaponByName(weapon);
+  if (!firearm) {
+    // Bob's copies take up no second firearm of a kind.
+    const auto items = ServiceOf<IInventoryItemFactory>(*_bob);
+    firearm = items->CreateWeapon(bob, weapon);
+    for (const auto& held : bob->Inventory()->Weapons()->GetContainsItems()) {
+      if (held->WeaponData()->WeaponType == firearm->WeaponData()->WeaponType) {
+        bob->Inventory()->Weapons()->Remove(held);
+      }
+    }
+    const auto ammo = items->CreateAmmo(bob, firearm->WeaponData()->BulletName);
+    ammo->Data()->ChangeQuantity(kRounds);
+    bob->Inventory()->Ammos()->Push(ammo);
+    bob->Inventory()->Weapons()->Push(firearm);
+  }
+  bob->WeaponsContainer()->SetCurrentWeapon(firearm);
+  _bob->Wait(1);
+}
+
+// Bob's shots may also meet Ann or a bot that stands behind another target. None may die.
+void Marksman::Heal(ICharacter& target) {
+  _ann->Engine();
+  target.Model()->SetHp(kToughness);
+  PlayerOf(*_ann)->Model()->SetHp(kToughness);
+  for (const auto& bot : BotsOf(*_ann)) {
+    bot->Model()->SetHp(kToughness);
+  }
+}
+
+Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()>& move,
+                                  float ahead) {
+  const auto copy = CharacterOf(*_bob, target.Id());
+  const auto bob = PlayerOf(*_bob);
+  int hits = 0, shots = 0, markers = 0;
+  // A bullet may go on through one hit zone into another, and pellets come together.
+  std::optional<uint64_t> lastHit;
+  target.Model()->OnTakeDamage.Add(
+      this, [&](EHitType, EDamageType, EWeaponType, int attacker, int) {
+        const uint64_t frame = Time::Frame();
+        if (attacker == bob->Id() && (!lastHit || frame - *lastHit >= kFramesBetweenShots / 2)) {
+          ++hits;
+          lastHit = frame;
+        }
+      });
+  std::optional<uint64_t> lastMarker;
+  copy->AvatarHittingController()->OnHit.Add(this, [&](int attacker) {
+    _bob->Engine();
+    const uint64_t frame = Time::Frame();
+    if (attacker == bob->Id() && (!lastMarker || frame - *lastMarker >= kFramesBetweenShots / 2)) {
+      ++markers;
+      lastMarker = frame;
+    }
+  });
+  bob->WeaponsContainer()->OnCurrentWeaponShot.Add(this, [&] { ++shots; });
+  drive::Thumbs thumbs(*_bob);
+  const auto chest = [&] {
+    _bob->Engine();
+    return copy->AvatarTransformPoints()->Object().Position() + kUp * 1.2f;
+  };
+  std::optional<int> finger;
+  Vec3 drawn = chest();
+  float widest = 0;
+  const std::string button = _bob->IsVisible("ShotButton") ? "ShotButton" : "ShotButtonForSniper";
+  int frame = 0;
+  for (; shots < kShots; ++frame) {
+    if (frame > kMostFramesAShot * kShots) {
+      ADD_FAILURE() << "Bob fired only " << shots;
+      break;
+    }
+    _ann->Engine();
+    move();
+    Heal(target);
+    thumbs.AimAt(chest() + kRight * ahead);
+    if (finger) {
+      _bob->LiftFinger(*std::exchange(finger, std::nullopt));
+    } else if (frame >= kSettleFrames && frame % kFramesBetweenShots == 0) {
+      finger = _bob->FingerDown(_bob->PlaceOf(button));
+    }
+    _bob->Step();
+    widest = std::max(widest, Distance(chest(), std::exchange(drawn, chest())));
+  }
+  if (finger) {
+    _bob->LiftFinger(*finger);
+  }
+  if (std::getenv("RINGFALL_STORY")) {
+    std::cout << shots << " shots in " << frame << " frames\n";
+  }
+  // Bullets still on their way may hurt it.
+  Watch(
+      target, [&] { Heal(target); }, 1.5f);
+  target.Model()->OnTakeDamage.RemoveAll(this);
+  copy->AvatarHittingController()->OnHit.RemoveAll(this);
+  bob->WeaponsContainer()->OnCurrentWeaponShot.RemoveAll(this);
+  return {hits, markers, widest};
+}
+
+float Marksman::Watch(ICharacter& target, const std::function<void()>& move, float seconds) {
+  const auto copy = CharacterOf(*_bob, target.Id());
+  const auto chest = [&] {
+    _bob->Engine();
+    return copy->AvatarTransformPoints()->Object().Position();
+  };
+  Vec3 drawn = chest();
+  float widest = 0;
+  for (float time = 0; time < seconds; time += Driver::kFrameSeconds) {
+    _ann->Engine();
+    move();
+    _bob->Step();
+    widest = std::max(widest, Distance(chest(), std::exchange(drawn, chest())));
+  }
+  return widest;
+}
+
+float Marksman::CopyGap(ICharacter& target) {
+  _ann->Engine();
+  const Vec3 owner = target.Position();
+  return Distance(CharacterOf(*_bob, target.Id())->Position(), owner);
+}
+
+std::function<void()> Marksman::AnnWalks(const Vec3& direction) {
+  return [this, direction] {
+    const auto ann = PlayerOf(*_ann);
+    _annThumbs->Face(kStage - ann->Position());
+    _annThumbs->Walk(direction);
+  };
+}
+
+std::function<void()> Marksman::AnnStands() {
+  return [this] {
+    const auto ann = PlayerOf(*_ann);
+    _annThumbs->Face(kStage - ann->Position());
+    _annThumbs->Stand();
+  };
+}
+
+void Marksman::BotRuns(IBot& bot, const Vec3& direction) {
+  const auto avatar = bot.ControllersContainer()->AvatarController();
+  avatar->SetNavMeshAgentState(false);
+  avatar->SetIntepolatePosition(bot.Position() + Normalized(direction) * 100.f, kRunSpeed);
+}
+
+void Marksman::BotStands(IBot& bot) {
+  bot.ControllersContainer()->AvatarController()->SetIntepolatePosition(std::nullopt, 0);
+}
+
+}  // namespace ringfall::game

@@ -1,0 +1,165 @@
+#include <deque>
+#include <map>
+
+#include "app/private_server.h"
+#include "drive/autoplayer.h"
+#include "drive/state_report.h"
+#include "game/bots/bot_match.h"
+#include "game/characters/hitting/avatar_hitting.h"
+#include "kestrel/scene/time.h"
+#include "relay/transport/memory_network.h"
+
+// Two people play a Deathmatch with bots: the hits that the one who is not the master sees on
+// bots must be those that count on the master's client, which simulates the bots.
+namespace ringfall::game {
+namespace {
+
+using drive::Driver;
+
+// Seconds.
+constexpr float kMatch = 150;
+// Of a bot, before a marker, within which it stopped or turned.
+constexpr double kLately = 0.3;
+// Metres a second, and degrees.
+constexpr float kRunning = 2;
+constexpr float kStopped = 0.5f;
+constexpr float kTurn = 60;
+// Frames within which one shot's hits, as the zones that it crosses, are one.
+constexpr uint64_t kSameShot = 3;
+
+struct Tally {
+  int Markers = 0;
+  int Counted = 0;
+  // Of the markers on a bot that had just stopped or turned: all, and those that counted.
+  int Turned = 0;
+  int TurnedCounted = 0;
+};
+
+class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
+ protected:
+  MarkersOnBots() {
+    _party.Server().Network().SetFaults({.Delay = relay::Millis(GetParam())});
+    for (std::optional<Driver>* client : {&_ann, &_bob}) {
+      client->emplace(_party, DeathmatchOptions(kMatch + 10, 8));
+      WaitUntilPlaying(**client);
+    }
+    _ann->Wait(2);
+  }
+
+  Tally Play() {
+    const int bob = PlayerOf(*_bob)->Id();
+    // The clients keep step, but each counts game time from its own start: markers are put on
+    // Ann's clock.
+    _ann->Engine();
+    const double annNow = Time::Now();
+    _bob->Engine();
+    const double lateness = annNow - Time::Now();
+    // Game seconds of each marker and of each hit that counts, by bot.
+    std::map<int, std::vector<double>> markers, counted;
+    std::map<int, uint64_t> lastMarker, lastCount;
+    for (const auto& copy : BotsOf(*_bob)) {
+      copy->AvatarHittingController()->OnHit.Add(this, [&, id = copy->Id()](int attacker) {
+        const uint64_t frame = Time::Frame();
+        if (attacker == bob && (!lastMarker.contains(id) || frame - lastMarker[id] >= kSameShot)) {
+          markers[id].push_back(Time::Now() + lateness);
+          lastMarker[id] = frame;
+        }
+      });
+    }
+    for (const auto& bot : BotsOf(*_ann)) {
+      bot->Model()->OnTakeDamage.Add(this, [&, id = bot->Id()](EHitType, EDamageType, EWeaponType,
+                                                               int attacker, int) {
+        const uint64_t frame = Time::Frame();
+        if (attacker == bob && (!lastCount.contains(id) || frame - lastCount[id] >= kSameShot)) {
+          counted[id].push_back(Time::Now());
+          lastCount[id] = frame;
+        }
+      });
+    }
+    // Each bot's velocity on the master, by game time, over the last moments.
+    std::map<int, std::deque<std::pair<double, Vec3>>> paces;
+    std::map<int, std::vector<double>> turns;
+    drive::Autoplayer ann(*_ann), bobPlayer(*_bob);
+    _ann->Engine();
+    const double end = Time::Now() + kMatch;
+    while (Time::Now() < end && !drive::AreResultsOpen(_ann->SceneContainer())) {
+      for (const auto& bot : BotsOf(*_ann)) {
+        auto& pace = paces[bot->Id()];
+        const Vec3 velocity = Flat(bot->Model()->Velocity());
+        pace.emplace_back(Time::Now(), velocity);
+        while (pace.front().first < Time::Now() - kLately) {
+          pace.pop_front();
+        }
+        const Vec3 before = pace.front().second;
+        const bool stopped = Length(before) > kRunning && Length(velocity) < kStopped;
+        const bool turned = Length(before) > kRunning && Length(velocity) > kRunning &&
+                            Angle(before, velocity) > kTurn;
+        if (stopped || turned) {
+          turns[bot->Id()].push_back(Time::Now());
+        }
+      }
+      ann.Act();
+      _bob->Engine();
+      bobPlayer.Act();
+      _ann->Step();
+      _ann->Engine();
+    }
+    _ann->Wait(1);
+    return Count(markers, counted, turns);
+  }
+
+  // A marker counted if a hit by the same shooter on the same bot came about as it showed.
+  Tally Count(const std::map<int, std::vector<double>>& markers,
+              std::map<int, std::vector<double>>& counted,
+              const std::map<int, std::vector<double>>& turns) const {
+    const double way = 2 * GetParam() / 1000.0 + 0.3;
+    Tally tally;
+    for (const auto& [id, times] : counted) {
+      tally.Counted += static_cast<int>(times.size());
+    }
+    for (const auto& [id, times] : markers) {
+      tally.Markers += static_cast<int>(times.size());
+      const auto bot = turns.find(id);
+      for (const double time : times) {
+        const bool turned =
+            bot != turns.end() && std::ranges::any_of(bot->second, [&](double turn) {
+              return turn <= time && turn >= time - kLately;
+            });
+        if (!turned) {
+          continue;
+        }
+        ++tally.Turned;
+        auto& hits = counted[id];
+        const auto hit = std::ranges::find_if(
+            hits, [&](double each) { return each >= time - 0.3 && each <= time + way; });
+        if (hit != hits.end()) {
+          ++tally.TurnedCounted;
+          hits.erase(hit);
+        }
+      }
+    }
+    return tally;
+  }
+
+  drive::Party _party;
+  std::optional<Driver> _ann, _bob;
+};
+
+INSTANTIATE_TEST_SUITE_P(Delays, MarkersOnBots, testing::Values(0, 45, 100),
+                         [](const auto& delay) { return fmt::format("{}ms", delay.param); });
+
+TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
+  const Tally tally = Play();
+  std::cout << fmt::format(
+      "at {} ms each way, {} game seconds: Bob saw {} hits on bots, {} counted; of his markers on "
+      "a "
+      "bot that had stopped or turned in the last 0.3 s, {} of {} counted\n",
+      GetParam(), kMatch, tally.Markers, tally.Counted, tally.TurnedCounted, tally.Turned);
+  EXPECT_GT(tally.Counted, 0);
+  // Hardly a marker that hurts nothing, and most of what counts is seen.
+  EXPECT_LE(tally.Markers, tally.Counted + std::max(3, tally.Counted / 10));
+  EXPECT_GE(tally.Markers, 0.8 * tally.Counted);
+}
+
+}  // namespace
+}  // namespace ringfall::game
