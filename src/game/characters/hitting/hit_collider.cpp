@@ -21,12 +21,10 @@ DropItemView* BackpackOf(const Collider& trigger) {
 
 }  // namespace
 
-// A character that dies or comes back starts a new trail: no shot fired before is judged at it.
 void HitCollider::SetCollisionState(bool state) {
   for (const HitColliderInfo& zone : _hitColliderInfos) {
     zone.Collider->SetEnabled(state);
   }
-  _trail.clear();
 }
 
 void HitCollider::Hit(int ownerId, WeaponDataPtr weaponData, int damage) {
@@ -42,10 +40,6 @@ void HitCollider::SetJudgesShots(bool judges) {
   if (!judges && _judged) {
     std::exchange(_judged, nullptr)->Remove(*this);
   }
-}
-
-bool HitCollider::Remembers(double time) const {
-  return !_trail.empty() && _trail.front().Time <= time;
 }
 
 Vec3 HitCollider::PositionAt(double time) const {
@@ -185,7 +179,7 @@ std::optional<JudgedCharacters::Judged> JudgedCharacters::Judge(const Vec3& from
   std::optional<Judged> nearest;
   float nearestDistance = Distance(from, to);
   for (const Handle<HitCollider>& character : _characters) {
-    if (!character || !character->JudgesShots() || !character->Remembers(firedAt) || speed <= 0) {
+    if (!character || !character->JudgesShots() || speed <= 0) {
       continue;
     }
     Vec3 place = character->PositionAt(firedAt);

@@ -73,8 +73,6 @@ class HitCollider final : public Component, public IContactListener, public ITri
   // at it where it was as they passed.
   bool JudgesShots() const { return _judgesShots; }
   void SetJudgesShots(bool judges);
-  // Whether the trail goes back to that time of the room's clock.
-  bool Remembers(double time) const;
   // Where the object stood at that time of the room's clock, as far as this remembers: where it
   // stands now for a time still to come, and the earliest place remembered for one before that.
   Vec3 PositionAt(double time) const;
@@ -122,8 +120,7 @@ class HitCollider final : public Component, public IContactListener, public ITri
   std::deque<Place> _trail;
 };
 
-// The characters whose shots this client judges. One that does not remember where it was when a
-// shot was fired takes no hit from it on the way that the shot makes up.
+// The characters whose shots this client judges.
 class JudgedCharacters final : public Service<JudgedCharacters> {
  public:
   void Add(HitCollider& character);
