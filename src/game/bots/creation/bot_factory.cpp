@@ -23,6 +23,10 @@ namespace ringfall::game {
 namespace {
 constexpr int kMaxHp = 100;
 constexpr int kMaxArmor = 100;
+// How much wider than in Deathmatch the bots of a Survival aim. Nobody comes back there, and with
+// Deathmatch's aim a field of 30 was shot down within two minutes of landing, long before the zone
+// had closed in.
+constexpr float kSurvivalAimSpread = 5;
 }  // namespace
 
 AbstractBotFactory::AbstractBotFactory(std::shared_ptr<ICharactersStorage> charactersStorage,
@@ -88,6 +92,8 @@ void AbstractBotFactory::Retire(const Handle<IBotAi>& ai) {
 std::shared_ptr<IBot> BotFactory::CreateBot(int id, bool isLocal, EGameMode gameMode) {
   auto bot = CreateBotWithoutAi(id, isLocal);
   if (gameMode == EGameMode::Survival) {
+    const auto model = bot->AiModel();
+    model->SetLockTargetDispersion(model->TargetDipersion() * kSurvivalAimSpread);
     AddAi<BotSurvivalAiLogic>(*bot);
   } else {
     AddAi<BotDeathmatchAiLogic>(*bot);
