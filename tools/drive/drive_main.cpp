@@ -27,8 +27,11 @@ int main(int argc, char** argv) {
   app::GameOptions options;
   options.Engine = {.Seed = std::nullopt, .DataFolder = app::DefaultDataFolder()};
   std::string path;
-  CLI::App line("Plays Ringfall without a window, by a script", "./run drive");
+  CLI::App line("Plays Ringfall by a script", "./run drive");
   app::AddGameOptions(line, options);
+  line.add_flag_callback(
+      "--window", [&] { options.Engine.Display = EDisplay::Window; },
+      "Shows the game in a window as it plays");
   line.add_option("SCRIPT", path, "One command a line; - for standard input")->required();
   CLI11_PARSE(line, argc, argv);
   // A run on a private server repeats exactly; players who share a server must differ.

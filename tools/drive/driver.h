@@ -27,9 +27,9 @@ class Party {
   std::vector<Driver*> _members;
 };
 
-// Plays the real game without a window, only through touches, keys and the app's pause. Whatever
-// goes wrong is thrown as an Error: a wait that times out, an object that is missing or cannot be
-// pressed, or an error in the game's log.
+// Plays the real game only through touches, keys and the app's pause, without a window unless the
+// options ask for one. Whatever goes wrong is thrown as an Error: a wait that times out, an object
+// that is missing or cannot be pressed, or an error in the game's log.
 //
 // An object is named by its name or by the end of its path. Positions are screen pixels, y up.
 // Every call leaves this driver's engine the current one.
