@@ -72,10 +72,9 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
           return;
         }
         lastMarker[id] = frame;
+        markers[id].push_back(Time::Now() + lateness);
         if (masters.contains(id) && masters[id]->IsInvulnerability()) {
           ++unhurtable;
-        } else {
-          markers[id].push_back(Time::Now() + lateness);
         }
       });
     }
@@ -166,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Delays, MarkersOnBots, testing::Values(0, 45, 100),
 TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
   const Tally tally = Play();
   std::cout << fmt::format(
-      "at {} ms each way, {} game seconds: Bob saw {} hits on bots that could be hurt, {} "
-      "counted, and {} more on bots that had just come back; of his markers on a bot that had "
+      "at {} ms each way, {} game seconds: Bob saw {} hits on bots, {} counted, {} of his markers "
+      "on bots that had just come back and could not be hurt; of his markers on a bot that had "
       "stopped or turned in the last 0.3 s, {} of {} counted\n",
       GetParam(), kMatch, tally.Markers, tally.Counted, tally.Unhurtable, tally.TurnedCounted,
       tally.Turned);
