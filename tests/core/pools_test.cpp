@@ -46,6 +46,31 @@ TEST_F(PoolTest, GrowsAndTakesBackByTime) {
   EXPECT_EQ(pool.leftCount(), 3);
 }
 
+// Told twice in one frame, the object goes back once, in either parking mode, and its next user
+// keeps it.
+TEST_F(PoolTest, AForcedDespawnToldTwiceReturnsTheObjectOnce) {
+  for (const DespawnMode mode : {DespawnMode::Deactivate, DespawnMode::Move}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Pool& pool = AddPool(false);
+    pool.mode = mode;
+    SceneObject* a = Spawn();
+    SceneObject* b = Spawn();
+    auto& despawn = a->Require<DespawnByTimeComponent>();
+    despawn.ForceDespawn();
+    despawn.ForceDespawn();
+    StepFrames(2);
+    EXPECT_EQ(pool.leftCount(), 1);
+    EXPECT_NE(a->Parent(), nullptr) << "a parked object stays under its pool's root";
+    EXPECT_EQ(Spawn(), a);
+    StepFrames(3);
+    EXPECT_TRUE(pool.IsSpawned(*a));
+    EXPECT_EQ(pool.spawnedCount(), 2);
+    _pools.Despawn(*a);
+    _pools.Despawn(*b);
+    PoolsManager::RemovePool(pool.poolName());
+  }
+}
+
 TEST_F(PoolTest, ASoundSourceNeverHasTwoOwnersAndOnlyTheWorldPoolGrows) {
   ExpectError("Free 2D audio source");
   content::RegisterSoundTemplates();

@@ -30,6 +30,9 @@ constexpr uint64_t kSameShot = 3;
 struct Tally {
   int Markers = 0;
   int Counted = 0;
+  // Of the markers, those on a bot that had just come back and could not yet be hurt, which the
+  // non-master is not told of.
+  int Unhurtable = 0;
   // Of the markers on a bot that had just stopped or turned: all, and those that counted.
   int Turned = 0;
   int TurnedCounted = 0;
@@ -57,12 +60,21 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
     // Game seconds of each marker and of each hit that counts, by bot.
     std::map<int, std::vector<double>> markers, counted;
     std::map<int, uint64_t> lastMarker, lastCount;
+    std::map<int, std::shared_ptr<IBot>> masters;
+    for (const auto& bot : BotsOf(*_ann)) {
+      masters[bot->Id()] = bot;
+    }
+    int unhurtable = 0;
     for (const auto& copy : BotsOf(*_bob)) {
       copy->AvatarHittingController()->OnHit.Add(this, [&, id = copy->Id()](int attacker) {
         const uint64_t frame = Time::Frame();
-        if (attacker == bob && (!lastMarker.contains(id) || frame - lastMarker[id] >= kSameShot)) {
-          markers[id].push_back(Time::Now() + lateness);
-          lastMarker[id] = frame;
+        if (attacker != bob || (lastMarker.contains(id) && frame - lastMarker[id] < kSameShot)) {
+          return;
+        }
+        lastMarker[id] = frame;
+        markers[id].push_back(Time::Now() + lateness);
+        if (masters.contains(id) && masters[id]->IsInvulnerability()) {
+          ++unhurtable;
         }
       });
     }
@@ -105,7 +117,9 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
       _ann->Engine();
     }
     _ann->Wait(1);
-    return Count(markers, counted, turns);
+    Tally tally = Count(markers, counted, turns);
+    tally.Unhurtable = unhurtable;
+    return tally;
   }
 
   // A marker counted if a hit by the same shooter on the same bot came about as it showed.
@@ -151,10 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Delays, MarkersOnBots, testing::Values(0, 45, 100),
 TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
   const Tally tally = Play();
   std::cout << fmt::format(
-      "at {} ms each way, {} game seconds: Bob saw {} hits on bots, {} counted; of his markers on "
-      "a "
-      "bot that had stopped or turned in the last 0.3 s, {} of {} counted\n",
-      GetParam(), kMatch, tally.Markers, tally.Counted, tally.TurnedCounted, tally.Turned);
+      "at {} ms each way, {} game seconds: Bob saw {} hits on bots, {} counted, {} of his markers "
+      "on bots that had just come back and could not be hurt; of his markers on a bot that had "
+      "stopped or turned in the last 0.3 s, {} of {} counted\n",
+      GetParam(), kMatch, tally.Markers, tally.Counted, tally.Unhurtable, tally.TurnedCounted,
+      tally.Turned);
   EXPECT_GT(tally.Counted, 0);
   // Hardly a marker that hurts nothing, and most of what counts is seen.
   EXPECT_LE(tally.Markers, tally.Counted + std::max(3, tally.Counted / 10));

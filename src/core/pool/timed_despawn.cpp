@@ -18,8 +18,8 @@ void DespawnByTimeComponent::InitDespawnByTime(float seconds) {
 void DespawnByTimeComponent::ForceDespawn() {
   _secondsToDespawn.reset();
   // An object that is already parked must not be taken from its next user.
-  if (Object().IsActiveInHierarchy()) {
-    StartRoutine(DespawnNextFrame());
+  if (Object().IsActiveInHierarchy() && !_despawning.IsRunning()) {
+    _despawning = StartRoutine(DespawnNextFrame());
   }
 }
 

@@ -30,6 +30,9 @@ class DespawnByTimeComponent final : public Component {
 
   float _startTime = 0;
   std::optional<float> _secondsToDespawn;
+  // The despawn already on its way: a second one would find the object parked, or with its next
+  // user.
+  RoutineHandle _despawning;
 };
 
 // `TimeForDespawn` seconds after every activation.

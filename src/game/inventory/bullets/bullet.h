@@ -44,12 +44,13 @@ class IBullet {
 
   virtual void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) = 0;
   // Makes this flight this client's own shot, aimed at the copy that `aimedAt` names, if any: a
-  // copy of a character simulated elsewhere, which goes on by itself at `velocity` metres a second.
-  // A copy stands where its owner will be when the shot gets there, so the shot counts when its
-  // line meets the copy as the copy stood at the shot. The bullet therefore goes along with the
-  // copy that it was aimed at, and passes by every other copy that runs on by itself: one that runs
-  // into it is not hit where its owner is. A shell goes along with nothing.
-  virtual void CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) = 0;
+  // copy of a character simulated elsewhere, which goes on by itself. A copy stands where its owner
+  // will be when the shot gets there, so the shot counts when its line meets the copy as the copy
+  // stood at the shot. The bullet therefore goes along with every step of the copy that it was
+  // aimed at, however that copy turns or stops on the way, and passes by every other copy that runs
+  // on by itself: one that runs into it is not hit where its owner is. A shell goes along with
+  // nothing.
+  virtual void CarryAlong(const SceneObject* aimedAt) = 0;
   // Whether this flight passes by the character of that object without a hit where it meets it at
   // that point: as above; and a replayed shot passes by a character whose damage is decided here
   // along the way that it made up at once, since it was judged there where the character had been.

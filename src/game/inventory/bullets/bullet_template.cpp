@@ -40,11 +40,20 @@ void BulletTemplate::InitializationLogic(int ownerId, int damage, WeaponDataPtr 
   _judgedReach = 0;
 }
 
-void BulletTemplate::CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) {
-  _carried = velocity;
+void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
   _isOwnShot = true;
   const SceneObject* character = aimedAt ? CharacterOf(*aimedAt) : nullptr;
   _aimedAt = character ? Handle<const SceneObject>(*character) : Handle<const SceneObject>();
+}
+
+// Before each step of the physics: the bullet goes on at the pace at which the copy goes on by
+// itself now, so that it meets the copy as its line met it at the shot however the copy has since
+// turned, started or stopped.
+void BulletTemplate::FollowAimedAt() {
+  const auto* copy = _aimedAt ? _aimedAt->GetInParents<ICopyMotion>() : nullptr;
+  if (copy && _direction) {
+    Body().SetVelocity(*_direction * Speed() + copy->CopyVelocity());
+  }
 }
 
 bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
@@ -69,7 +78,7 @@ void BulletTemplate::InitializationView(const Vec3& position, const Vec3& direct
   _muzzle = position;
   Object().Require<core::DespawnByTimeComponent>().InitDespawnByTime(DespawnTime);
   Object().SetPose(position, LookRotation(direction));
-  LaunchBullet(direction, std::exchange(_carried, Vec3(0)), shotTime);
+  LaunchBullet(direction, shotTime);
 }
 
 void BulletTemplate::PassThrough(const PhysicsBody& shooter) {
@@ -80,6 +89,7 @@ void BulletTemplate::Despawn() {
   Body().SetVelocity(Vec3(0));
   Object().Require<core::DespawnByTimeComponent>().ForceDespawn();
   _onCollision = nullptr;
+  _aimedAt = {};
 }
 
 PhysicsBody& BulletTemplate::Body() const {
@@ -99,10 +109,10 @@ void BulletTemplate::ShowEffect(const std::string& name, const Contact& contact)
 
 // The stretch that is made up is swept like any other, so that it skips no wall and no victim. The
 // streak keeps pointing along the direction, whatever carries the bullet.
-void StandartBullet::LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) {
+void StandartBullet::LaunchBullet(const Vec3& direction, double shotTime) {
   const double delay = std::abs(services::NetworkClient::ServerTime() - shotTime);
   _startPosition = Position();
-  const Vec3 velocity = direction * MoveSpeed + carried;
+  const Vec3 velocity = direction * MoveSpeed;
   const Vec3 reached =
       Position() + velocity * static_cast<float>(std::min<double>(delay, DespawnTime));
   if (!IsOwnShot() && JudgeOnTheWay(reached, shotTime)) {
@@ -133,6 +143,10 @@ bool StandartBullet::JudgeOnTheWay(const Vec3& reached, double shotTime) {
   return true;
 }
 
+void StandartBullet::FixedStep(float) {
+  FollowAimedAt();
+}
+
 // A bullet crosses metres in a frame: the eye can follow only a long streak that does not dwindle.
 void StandartBullet::LateUpdate(float) {
   const Camera* camera = Camera::FindMain();
@@ -158,7 +172,7 @@ void StandartBullet::OnContact(const Contact& contact) {
 
 // A shell flies far longer than a bullet, for which a copy stands ahead of its owner, so it goes as
 // fired on every client, along with nothing.
-void RigidbodyBullet::LaunchBullet(const Vec3& direction, const Vec3& /*carried*/, double) {
+void RigidbodyBullet::LaunchBullet(const Vec3& direction, double) {
   Body().SetVelocity(direction * StartVelocityFactor);
 }
 

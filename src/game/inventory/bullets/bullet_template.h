@@ -18,7 +18,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   Vec3 Position() const final;
 
   void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) final;
-  void CarryAlong(const SceneObject* aimedAt, const Vec3& velocity) final;
+  void CarryAlong(const SceneObject* aimedAt) final;
   bool PassesBy(const SceneObject& character, const Vec3& point) const override;
   void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) final;
   void PassThrough(const PhysicsBody& shooter) final;
@@ -34,8 +34,11 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   std::string BloodFx;
 
  protected:
-  // The time is in seconds of the room's clock. `carried` is in metres a second.
-  virtual void LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) = 0;
+  // The time is in seconds of the room's clock.
+  virtual void LaunchBullet(const Vec3& direction, double shotTime) = 0;
+  // Sets the bullet's pace for the next step of the physics: its own and that of the copy that it
+  // was aimed at.
+  void FollowAimedAt();
 
   PhysicsBody& Body() const;
   bool IsOwnShot() const { return _isOwnShot; }
@@ -52,7 +55,6 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   WeaponDataPtr _weaponData;
   std::optional<Vec3> _direction;
   Vec3 _dispersion{0};
-  Vec3 _carried{0};
   // Of this flight: whether it is this client's own shot, and the copy that it was aimed at.
   bool _isOwnShot = false;
   Handle<const SceneObject> _aimedAt;
@@ -65,6 +67,7 @@ class StandartBullet final : public BulletTemplate {
  public:
   float Speed() const override { return MoveSpeed; }
   void OnContact(const Contact& contact) override;
+  void FixedStep(float deltaTime) override;
   void LateUpdate(float deltaTime) override;
 
   // In metres a second.
@@ -73,7 +76,7 @@ class StandartBullet final : public BulletTemplate {
   Handle<SceneObject> Tracer;
 
  private:
-  void LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) override;
+  void LaunchBullet(const Vec3& direction, double shotTime) override;
   // Whether a replayed shot met a character whose damage is decided here on its way to `reached`.
   bool JudgeOnTheWay(const Vec3& reached, double shotTime);
 
@@ -95,7 +98,7 @@ class RigidbodyBullet final : public BulletTemplate {
   float StartVelocityFactor = 40;
 
  private:
-  void LaunchBullet(const Vec3& direction, const Vec3& carried, double shotTime) override;
+  void LaunchBullet(const Vec3& direction, double shotTime) override;
   void Splash();
 };
 

@@ -61,9 +61,7 @@ void LocalWeaponView::ShotToCameraDirection(Handle<IBullet> bullet) {
   const Vec3 direction = AimFrom(origin) + bullet->Dispersion();
   AnnounceShot({origin, direction});
   SetShotSpeed(bullet->Speed());
-  const SceneObject* met = FirstMet(origin, direction);
-  const auto* copy = met ? met->GetInParents<ICopyMotion>() : nullptr;
-  bullet->CarryAlong(met, copy ? copy->CopyVelocity() : Vec3(0));
+  bullet->CarryAlong(FirstMet(origin, direction));
   Launch(*bullet, origin, direction, ServerTime());
 }
 
