@@ -18,6 +18,8 @@ constexpr float kFlightBeforeJump = 1;
 constexpr float kRummagingTime = 3;
 constexpr float kLongestWalkToBackpack = 30;
 constexpr float kLongestHunt = 20;
+// How long an enemy out of sight and earshot stays in mind.
+constexpr float kMemory = 8;
 constexpr float kStuckTime = 1;
 constexpr float kDetourTime = 0.9f;
 // How far the sight trails a moving target.
@@ -29,12 +31,17 @@ constexpr float kAtBackpack = 1.2f;
 constexpr float kWorthADetour = 15;
 constexpr float kAnyDistance = 1e6f;
 constexpr float kTargetRadius = 0.5f;
+// Within these an enemy is seen, where nothing stands between, or heard through a wall.
+constexpr float kSightRange = 100;
+constexpr float kEarshot = 20;
 // Metres a second.
 constexpr float kBulletSpeed = 200;
 
 // Depths in the zone at which the player starts and stops heading for its centre.
 constexpr float kUnsafeDepth = 0.8f;
 constexpr float kSafeDepth = 0.55f;
+// With nothing to do, the player keeps within this depth, where the fighting comes to.
+constexpr float kIdleDepth = 0.3f;
 constexpr int kHurtHp = 60;
 // Degrees; successive detours never repeat a direction.
 constexpr float kDetourTurn = 137.5f;
@@ -86,7 +93,7 @@ void Autoplayer::Battle(const Character& player) {
     return Distance(enemy->Position(), player.Position()) < reach && CanSee(player, *enemy);
   });
   const bool isInSight = seen != enemies.end();
-  const Character* prey = isInSight ? seen->get() : ChoosePrey(enemies);
+  const Character* prey = isInSight ? seen->get() : ChoosePrey(KnownEnemies(player, enemies));
 
   Equip(player);
   const auto goal = ChooseGoal(player, prey, isInSight);
@@ -104,6 +111,27 @@ void Autoplayer::Battle(const Character& player) {
   if (player.Model()->Hp() < kHurtHp && !_isHeadingForZone) {
     _buttons.Tap("AidKitButton", 8);
   }
+}
+
+// A Survival's field is wide and marks nobody: there the player knows only of the enemies he
+// sees or hears, and for a while of the one he was after. A Deathmatch arena is small, and whoever
+// is in it is soon found.
+std::vector<std::shared_ptr<ICharacter>> Autoplayer::KnownEnemies(
+    const Character& player, std::vector<std::shared_ptr<Character>> enemies) {
+  if (!IsSurvival(_driver.SceneContainer())) {
+    return enemies;
+  }
+  std::erase_if(enemies, [&](const auto& enemy) {
+    const float distance = Distance(enemy->Position(), player.Position());
+    if (distance < kEarshot || (distance < kSightRange && CanSee(player, *enemy))) {
+      _knownAt[enemy->Id()] = Time::Now();
+      return false;
+    }
+    const auto known = _knownAt.find(enemy->Id());
+    return enemy->Id() != _preyId || known == _knownAt.end() ||
+           Time::Now() - known->second > kMemory;
+  });
+  return enemies;
 }
 
 // Keeps to one enemy, since the way to the nearest often leads nearer to another and back again.
@@ -164,8 +192,12 @@ std::optional<Vec3> Autoplayer::ChooseGoal(const Character& player, const Charac
       return IsRummaging(player, *backpack) ? std::nullopt : backpack;
     }
   }
-  if (prey == nullptr ||
-      (isInSight && Distance(prey->Position(), player.Position()) < SureRangeOf(player))) {
+  if (prey == nullptr) {
+    const Zone circle = ReadCircle(_driver.SceneContainer());
+    return circle.Depth(player.Position()) > kIdleDepth ? std::optional(circle.Center)
+                                                        : std::nullopt;
+  }
+  if (isInSight && Distance(prey->Position(), player.Position()) < SureRangeOf(player)) {
     return std::nullopt;
   }
   if (_zone.Depth(prey->Position()) > kUnsafeDepth) {
