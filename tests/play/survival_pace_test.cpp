@@ -225,9 +225,21 @@ std::vector<Pace> PlaySurvivals(bool isPlayerAway, int gamesPlayed = 0) {
   return paces;
 }
 
+// Seconds from the first landing to the last one standing.
+void ExpectMinutesOfFighting(const std::vector<Pace>& paces) {
+  constexpr float kShortest = 180, kMedian = 240;
+  std::vector<float> lengths;
+  for (const Pace& pace : paces) {
+    lengths.push_back(pace.Length());
+    EXPECT_GE(pace.Length(), kShortest) << "seed " << pace.Seed;
+  }
+  EXPECT_GE(Median(lengths), kMedian);
+}
+
 // The autoplayer plays until it would have died, then stands by while the bots play on.
 TEST(SurvivalPace, ThePlayerLootsMeetsEnemiesAndIsNotCaughtByTheZone) {
   const auto paces = PlaySurvivals(false);
+  ExpectMinutesOfFighting(paces);
   const auto count = [&](bool Pace::*field) { return std::ranges::count(paces, true, field); };
   EXPECT_GE(count(&Pace::PlayerLooted), 0.8 * std::ssize(paces));
   EXPECT_GE(count(&Pace::PlayerMetEnemy), 0.7 * std::ssize(paces));
@@ -238,20 +250,13 @@ TEST(SurvivalPace, ThePlayerLootsMeetsEnemiesAndIsNotCaughtByTheZone) {
   }
 }
 
-// Seconds from the first landing to the last one standing, for a newcomer and for a player of many
-// games, against whom the bots aim better.
+// For a newcomer and for a player of many games, against whom the bots aim better.
 class SurvivalPaceByGames : public testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(SurvivalPace, SurvivalPaceByGames, testing::Values(0, 60));
 
 TEST_P(SurvivalPaceByGames, TheBotsAloneFightForMinutes) {
-  constexpr float kShortest = 180, kMedian = 240;
-  std::vector<float> lengths;
-  for (const Pace& pace : PlaySurvivals(true, GetParam())) {
-    lengths.push_back(pace.Length());
-    EXPECT_GE(pace.Length(), kShortest) << "seed " << pace.Seed;
-  }
-  EXPECT_GE(Median(lengths), kMedian);
+  ExpectMinutesOfFighting(PlaySurvivals(true, GetParam()));
 }
 
 // The player who waits to be pushed out lands last; the zone lets him stand a minute where he

@@ -6,6 +6,8 @@
 #include "game/characters/weapons/weapons_container.h"
 #include "game/modes/game_window_type.h"
 #include "game/modes/round/landing_area_round.h"
+#include "kestrel/render/camera.h"
+#include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/time.h"
 
 namespace ringfall::drive {
@@ -20,6 +22,11 @@ constexpr float kLongestWalkToBackpack = 30;
 constexpr float kLongestHunt = 20;
 // How long an enemy out of sight and earshot stays in mind.
 constexpr float kMemory = 8;
+// From noticing an enemy to the first shot at it, as a bot takes to lock on.
+constexpr float kReaction = 0.8f;
+// The sway of a thumb's aim: seconds a swing, and degrees either way.
+constexpr float kSwayPeriod = 1.7f;
+constexpr float kSway = 6;
 constexpr float kStuckTime = 1;
 constexpr float kDetourTime = 0.9f;
 // How far the sight trails a moving target.
@@ -45,6 +52,10 @@ constexpr float kIdleDepth = 0.3f;
 constexpr int kHurtHp = 60;
 // Degrees; successive detours never repeat a direction.
 constexpr float kDetourTurn = 137.5f;
+// Of the view, either side of where the player looks.
+constexpr float kHalfView = 45;
+// Degrees a second that a player standing still turns to look around.
+constexpr float kLookingAround = 60;
 
 }  // namespace
 
@@ -90,7 +101,8 @@ void Autoplayer::Battle(const Character& player) {
   const auto enemies = ListEnemies(_driver.SceneContainer(), player);
   const float reach = 2.5f * SureRangeOf(player);
   const auto seen = std::ranges::find_if(enemies, [&](const auto& enemy) {
-    return Distance(enemy->Position(), player.Position()) < reach && CanSee(player, *enemy);
+    return Distance(enemy->Position(), player.Position()) < reach && Notices(player, *enemy) &&
+           CanSee(player, *enemy);
   });
   const bool isInSight = seen != enemies.end();
   const Character* prey = isInSight ? seen->get() : ChoosePrey(KnownEnemies(player, enemies));
@@ -107,10 +119,25 @@ void Autoplayer::Battle(const Character& player) {
   _lastSighting.reset();
   if (way) {
     _thumbs.Face(*way);
+  } else {
+    _lookYaw += kLookingAround * Time::Delta();
+    _thumbs.Face(Euler(0, _lookYaw, 0) * kForward);
   }
   if (player.Model()->Hp() < kHurtHp && !_isHeadingForZone) {
     _buttons.Tap("AidKitButton", 8);
   }
+}
+
+// In a Survival the player turns to an enemy that he hears or that comes into his view, and keeps
+// to the one he is fighting.
+bool Autoplayer::Notices(const Character& player, const Character& enemy) const {
+  if (!IsSurvival(_driver.SceneContainer())) {
+    return true;
+  }
+  const Vec3 offset = Flat(enemy.Position() - player.Position());
+  const Vec3 view = Flat(Camera::Main().Object().Forward());
+  return Length(offset) < kEarshot || (_lastSighting && _lastSighting->Id == enemy.Id()) ||
+         Angle(offset, view) < kHalfView;
 }
 
 // A Survival's field is wide and marks nobody: there the player knows only of the enemies he
@@ -153,16 +180,33 @@ const ICharacter* Autoplayer::ChoosePrey(const std::vector<std::shared_ptr<Chara
 void Autoplayer::Shoot(const Character& player, const Character& enemy) {
   const Sighting now{enemy.Id(), ChestOf(enemy) - ChestOf(player)};
   const auto last = std::exchange(_lastSighting, now);
+  if (!last || last->Id != now.Id) {
+    _secondsAiming = 0;
+  }
+  _secondsAiming += Time::Delta();
   const Vec3 drift =
       last && last->Id == now.Id ? Flat(now.Offset - last->Offset) / Time::Delta() : Vec3(0);
   const float distance = Length(now.Offset);
-  const float degreesOff =
-      _thumbs.AimAt(ChestOf(enemy) + drift * (kAimLag + distance / kBulletSpeed));
+  const float degreesOff = _thumbs.AimAt(
+      ChestOf(enemy) + drift * (kAimLag + distance / kBulletSpeed) + Sway(now.Offset));
   const float lagDegrees = std::atan2(Length(drift) * kAimLag, distance) * kRadToDeg;
-  if (degreesOff < std::atan2(kTargetRadius, distance) * kRadToDeg + lagDegrees + 1) {
+  const bool hasReacted = _secondsAiming > kReaction || !IsSurvival(_driver.SceneContainer());
+  if (hasReacted && degreesOff < std::atan2(kTargetRadius, distance) * kRadToDeg + lagDegrees + 1) {
     _buttons.Hold("ShotButton");
     _buttons.Hold("FistAttackButton");
   }
+}
+
+// A thumb on glass holds no sight still: in a Survival the aim wanders around the target, as a
+// newcomer's does. Across the line of sight, in metres at the target.
+Vec3 Autoplayer::Sway(const Vec3& sight) const {
+  if (!IsSurvival(_driver.SceneContainer()) || Length(Flat(sight)) < kTargetRadius) {
+    return Vec3(0);
+  }
+  const float phase = Time::Now() * 2 * kPi / kSwayPeriod;
+  const Vec3 across = Normalized(glm::cross(kUp, Flat(sight)));
+  const float reach = Length(sight) * std::tan(kSway * kDegToRad);
+  return across * (reach * std::sin(phase)) + kUp * (reach * std::sin(1.618f * phase + 1));
 }
 
 // The slot that is in hand cannot be pressed, or does no harm.
