@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/profile/shared_data.h"
 #include "drive/autoplayer.h"
 #include "drive/battle_reading.h"
 #include "game/characters/hitting/avatar_hitting.h"
@@ -156,11 +157,13 @@ class PaceWatch : public Listener {
   float _nextLook = 0;
 };
 
-// With `isPlayerAway` the player stands by from the start, and the bots play the match alone.
-Pace PlaySurvival(int seed, bool isPlayerAway) {
+// With `isPlayerAway` the player stands by from the start, and the bots play the match alone. The
+// bots aim as they do for a player of `gamesPlayed` games.
+Pace PlaySurvival(int seed, bool isPlayerAway, int gamesPlayed) {
   app::GameOptions options = SurvivalOptions(30);
   options.Engine.Seed = seed;
   Driver driver(options);
+  ServiceOf<core::SharedData>(driver)->GamesCount = gamesPlayed;
   EnterSurvival(driver);
   const Vec3 airfield = PlayerOf(driver)->Position();
   const auto round = ServiceOf<game::IGameRoundController>(driver);
@@ -207,22 +210,36 @@ float Median(std::vector<float> values) {
 }
 
 // Plays whole Survivals of 30 and prints them as a table: the long form plays ten, CI plays one.
-std::vector<Pace> PlaySurvivals(bool isPlayerAway) {
+std::vector<Pace> PlaySurvivals(bool isPlayerAway, int gamesPlayed = 0) {
   const int matches = Endurance<int>{1, 10}.Chosen();
   std::vector<Pace> paces;
   std::string table =
       "seed  landing player  half  length deaths  zone looted   met inside  safe  fallen kills\n";
   for (int seed = 1; seed <= matches; ++seed) {
-    paces.push_back(PlaySurvival(seed, isPlayerAway));
+    paces.push_back(PlaySurvival(seed, isPlayerAway, gamesPlayed));
     table += Row(paces.back());
+    fmt::print("{}", Row(paces.back()));
+    std::fflush(stdout);
   }
   fmt::print("{}", table);
   return paces;
 }
 
+// Seconds from the first landing to the last one standing.
+void ExpectMinutesOfFighting(const std::vector<Pace>& paces) {
+  constexpr float kShortest = 180, kMedian = 240;
+  std::vector<float> lengths;
+  for (const Pace& pace : paces) {
+    lengths.push_back(pace.Length());
+    EXPECT_GE(pace.Length(), kShortest) << "seed " << pace.Seed;
+  }
+  EXPECT_GE(Median(lengths), kMedian);
+}
+
 // The autoplayer plays until it would have died, then stands by while the bots play on.
 TEST(SurvivalPace, ThePlayerLootsMeetsEnemiesAndIsNotCaughtByTheZone) {
   const auto paces = PlaySurvivals(false);
+  ExpectMinutesOfFighting(paces);
   const auto count = [&](bool Pace::*field) { return std::ranges::count(paces, true, field); };
   EXPECT_GE(count(&Pace::PlayerLooted), 0.8 * std::ssize(paces));
   EXPECT_GE(count(&Pace::PlayerMetEnemy), 0.7 * std::ssize(paces));
@@ -233,15 +250,13 @@ TEST(SurvivalPace, ThePlayerLootsMeetsEnemiesAndIsNotCaughtByTheZone) {
   }
 }
 
-// Seconds from the first landing to the last one standing.
-TEST(SurvivalPace, TheBotsAloneFightForMinutes) {
-  constexpr float kShortest = 180, kMedian = 240;
-  std::vector<float> lengths;
-  for (const Pace& pace : PlaySurvivals(true)) {
-    lengths.push_back(pace.Length());
-    EXPECT_GE(pace.Length(), kShortest) << "seed " << pace.Seed;
-  }
-  EXPECT_GE(Median(lengths), kMedian);
+// For a newcomer and for a player of many games, against whom the bots aim better.
+class SurvivalPaceByGames : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(SurvivalPace, SurvivalPaceByGames, testing::Values(0, 60));
+
+TEST_P(SurvivalPaceByGames, TheBotsAloneFightForMinutes) {
+  ExpectMinutesOfFighting(PlaySurvivals(true, GetParam()));
 }
 
 // The player who waits to be pushed out lands last; the zone lets him stand a minute where he

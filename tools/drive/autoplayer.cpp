@@ -6,6 +6,8 @@
 #include "game/characters/weapons/weapons_container.h"
 #include "game/modes/game_window_type.h"
 #include "game/modes/round/landing_area_round.h"
+#include "kestrel/render/camera.h"
+#include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/time.h"
 
 namespace ringfall::drive {
@@ -18,6 +20,13 @@ constexpr float kFlightBeforeJump = 1;
 constexpr float kRummagingTime = 3;
 constexpr float kLongestWalkToBackpack = 30;
 constexpr float kLongestHunt = 20;
+// How long an enemy out of sight and earshot stays in mind.
+constexpr float kMemory = 8;
+// From noticing an enemy to the first shot at it, as a bot takes to lock on.
+constexpr float kReaction = 0.8f;
+// The sway of a thumb's aim: seconds a swing, and degrees either way.
+constexpr float kSwayPeriod = 1.7f;
+constexpr float kSway = 6;
 constexpr float kStuckTime = 1;
 constexpr float kDetourTime = 0.9f;
 // How far the sight trails a moving target.
@@ -29,15 +38,24 @@ constexpr float kAtBackpack = 1.2f;
 constexpr float kWorthADetour = 15;
 constexpr float kAnyDistance = 1e6f;
 constexpr float kTargetRadius = 0.5f;
+// Within these an enemy is seen, where nothing stands between, or heard through a wall.
+constexpr float kSightRange = 100;
+constexpr float kEarshot = 20;
 // Metres a second.
 constexpr float kBulletSpeed = 200;
 
 // Depths in the zone at which the player starts and stops heading for its centre.
 constexpr float kUnsafeDepth = 0.8f;
 constexpr float kSafeDepth = 0.55f;
+// With nothing to do, the player keeps within this depth, where the fighting comes to.
+constexpr float kIdleDepth = 0.3f;
 constexpr int kHurtHp = 60;
 // Degrees; successive detours never repeat a direction.
 constexpr float kDetourTurn = 137.5f;
+// Of the view, either side of where the player looks.
+constexpr float kHalfView = 45;
+// Degrees a second that a player standing still turns to look around.
+constexpr float kLookingAround = 60;
 
 }  // namespace
 
@@ -83,10 +101,11 @@ void Autoplayer::Battle(const Character& player) {
   const auto enemies = ListEnemies(_driver.SceneContainer(), player);
   const float reach = 2.5f * SureRangeOf(player);
   const auto seen = std::ranges::find_if(enemies, [&](const auto& enemy) {
-    return Distance(enemy->Position(), player.Position()) < reach && CanSee(player, *enemy);
+    return Distance(enemy->Position(), player.Position()) < reach && Notices(player, *enemy) &&
+           CanSee(player, *enemy);
   });
   const bool isInSight = seen != enemies.end();
-  const Character* prey = isInSight ? seen->get() : ChoosePrey(enemies);
+  const Character* prey = isInSight ? seen->get() : ChoosePrey(KnownEnemies(player, enemies));
 
   Equip(player);
   const auto goal = ChooseGoal(player, prey, isInSight);
@@ -100,10 +119,46 @@ void Autoplayer::Battle(const Character& player) {
   _lastSighting.reset();
   if (way) {
     _thumbs.Face(*way);
+  } else {
+    _lookYaw += kLookingAround * Time::Delta();
+    _thumbs.Face(Euler(0, _lookYaw, 0) * kForward);
   }
   if (player.Model()->Hp() < kHurtHp && !_isHeadingForZone) {
     _buttons.Tap("AidKitButton", 8);
   }
+}
+
+// In a Survival the player turns to an enemy that he hears or that comes into his view, and keeps
+// to the one he is fighting.
+bool Autoplayer::Notices(const Character& player, const Character& enemy) const {
+  if (!IsSurvival(_driver.SceneContainer())) {
+    return true;
+  }
+  const Vec3 offset = Flat(enemy.Position() - player.Position());
+  const Vec3 view = Flat(Camera::Main().Object().Forward());
+  return Length(offset) < kEarshot || (_lastSighting && _lastSighting->Id == enemy.Id()) ||
+         Angle(offset, view) < kHalfView;
+}
+
+// A Survival's field is wide and marks nobody: there the player knows only of the enemies he
+// sees or hears, and for a while of the one he was after. A Deathmatch arena is small, and whoever
+// is in it is soon found.
+std::vector<std::shared_ptr<ICharacter>> Autoplayer::KnownEnemies(
+    const Character& player, std::vector<std::shared_ptr<Character>> enemies) {
+  if (!IsSurvival(_driver.SceneContainer())) {
+    return enemies;
+  }
+  std::erase_if(enemies, [&](const auto& enemy) {
+    const float distance = Distance(enemy->Position(), player.Position());
+    if (distance < kEarshot || (distance < kSightRange && CanSee(player, *enemy))) {
+      _knownAt[enemy->Id()] = Time::Now();
+      return false;
+    }
+    const auto known = _knownAt.find(enemy->Id());
+    return enemy->Id() != _preyId || known == _knownAt.end() ||
+           Time::Now() - known->second > kMemory;
+  });
+  return enemies;
 }
 
 // Keeps to one enemy, since the way to the nearest often leads nearer to another and back again.
@@ -125,16 +180,33 @@ const ICharacter* Autoplayer::ChoosePrey(const std::vector<std::shared_ptr<Chara
 void Autoplayer::Shoot(const Character& player, const Character& enemy) {
   const Sighting now{enemy.Id(), ChestOf(enemy) - ChestOf(player)};
   const auto last = std::exchange(_lastSighting, now);
+  if (!last || last->Id != now.Id) {
+    _secondsAiming = 0;
+  }
+  _secondsAiming += Time::Delta();
   const Vec3 drift =
       last && last->Id == now.Id ? Flat(now.Offset - last->Offset) / Time::Delta() : Vec3(0);
   const float distance = Length(now.Offset);
-  const float degreesOff =
-      _thumbs.AimAt(ChestOf(enemy) + drift * (kAimLag + distance / kBulletSpeed));
+  const float degreesOff = _thumbs.AimAt(
+      ChestOf(enemy) + drift * (kAimLag + distance / kBulletSpeed) + Sway(now.Offset));
   const float lagDegrees = std::atan2(Length(drift) * kAimLag, distance) * kRadToDeg;
-  if (degreesOff < std::atan2(kTargetRadius, distance) * kRadToDeg + lagDegrees + 1) {
+  const bool hasReacted = _secondsAiming > kReaction || !IsSurvival(_driver.SceneContainer());
+  if (hasReacted && degreesOff < std::atan2(kTargetRadius, distance) * kRadToDeg + lagDegrees + 1) {
     _buttons.Hold("ShotButton");
     _buttons.Hold("FistAttackButton");
   }
+}
+
+// A thumb on glass holds no sight still: in a Survival the aim wanders around the target, as a
+// newcomer's does. Across the line of sight, in metres at the target.
+Vec3 Autoplayer::Sway(const Vec3& sight) const {
+  if (!IsSurvival(_driver.SceneContainer()) || Length(Flat(sight)) < kTargetRadius) {
+    return Vec3(0);
+  }
+  const float phase = Time::Now() * 2 * kPi / kSwayPeriod;
+  const Vec3 across = Normalized(glm::cross(kUp, Flat(sight)));
+  const float reach = Length(sight) * std::tan(kSway * kDegToRad);
+  return across * (reach * std::sin(phase)) + kUp * (reach * std::sin(1.618f * phase + 1));
 }
 
 // The slot that is in hand cannot be pressed, or does no harm.
@@ -164,8 +236,12 @@ std::optional<Vec3> Autoplayer::ChooseGoal(const Character& player, const Charac
       return IsRummaging(player, *backpack) ? std::nullopt : backpack;
     }
   }
-  if (prey == nullptr ||
-      (isInSight && Distance(prey->Position(), player.Position()) < SureRangeOf(player))) {
+  if (prey == nullptr) {
+    const Zone circle = ReadCircle(_driver.SceneContainer());
+    return circle.Depth(player.Position()) > kIdleDepth ? std::optional(circle.Center)
+                                                        : std::nullopt;
+  }
+  if (isInSight && Distance(prey->Position(), player.Position()) < SureRangeOf(player)) {
     return std::nullopt;
   }
   if (_zone.Depth(prey->Position()) > kUnsafeDepth) {

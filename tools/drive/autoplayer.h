@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "drive/battle_reading.h"
 #include "drive/buttons_finger.h"
 #include "drive/thumbs.h"
@@ -24,9 +26,13 @@ class Autoplayer {
   void WaitForControl();
   void Fall(const Character& player);
   void Battle(const Character& player);
+  bool Notices(const Character& player, const Character& enemy) const;
+  std::vector<std::shared_ptr<Character>> KnownEnemies(
+      const Character& player, std::vector<std::shared_ptr<Character>> enemies);
   // Null when nobody is left.
   const Character* ChoosePrey(const std::vector<std::shared_ptr<Character>>& enemies);
   void Shoot(const Character& player, const Character& enemy);
+  Vec3 Sway(const Vec3& sight) const;
   void Equip(const Character& player);
 
   // Each gives none for standing still.
@@ -44,6 +50,10 @@ class Autoplayer {
   int _preyId = -1;
   float _secondsHunting = 0;
   std::optional<Sighting> _lastSighting;
+  float _secondsAiming = 0;
+  float _lookYaw = 0;
+  // When each enemy was last seen or heard.
+  std::map<int, float> _knownAt;
 
   std::vector<Vec3> _visitedBackpacks;
   std::optional<Vec3> _backpack;

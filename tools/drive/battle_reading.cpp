@@ -10,6 +10,7 @@
 #include "game/loot/backpacks/drop_item.h"
 #include "game/loot/backpacks/drop_item_mediator.h"
 #include "game/modes/death_area/death_area.h"
+#include "game/modes/round/game_round.h"
 #include "kestrel/physics/physics.h"
 
 namespace ringfall::drive {
@@ -30,6 +31,16 @@ constexpr float kLongestRange = 30;
 Zone ReadZone(Container& scene) {
   const auto area = scene.Resolve<IDeathAreaController>();
   return area->IsShow() ? Zone{area->Position(), std::max(area->Diameter() / 2, 1.0f)} : Zone{};
+}
+
+Zone ReadCircle(Container& scene) {
+  const auto area = scene.Resolve<IDeathAreaController>();
+  return IsSurvival(scene) ? Zone{area->Position(), std::max(area->Diameter() / 2, 1.0f)} : Zone{};
+}
+
+bool IsSurvival(Container& scene) {
+  return scene.Has<IGameRoundController>() &&
+         scene.Resolve<IGameRoundController>()->CurrentGameMode() == EGameMode::Survival;
 }
 
 std::vector<std::shared_ptr<ICharacter>> ListEnemies(Container& scene, const ICharacter& player) {

@@ -23,6 +23,9 @@ struct Zone {
 };
 
 Zone ReadZone(Container& scene);
+// The zone's circle, drawn or still to come; endless outside a Survival.
+Zone ReadCircle(Container& scene);
+bool IsSurvival(Container& scene);
 // The living, nearest first.
 std::vector<std::shared_ptr<game::ICharacter>> ListEnemies(Container& scene,
                                                            const game::ICharacter& player);

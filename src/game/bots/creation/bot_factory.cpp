@@ -27,6 +27,10 @@ constexpr int kMaxArmor = 100;
 // Deathmatch's aim a field of 30 was shot down within two minutes of landing, long before the zone
 // had closed in.
 constexpr float kSurvivalAimSpread = 5;
+// Survival bots sharpen with the player's games only as far as the table has them aim for this
+// many: aiming as tight as the table lets them for a player past forty games, they shot a field of
+// 30 down in about three minutes.
+constexpr int kGamesOfSharpestSurvivalAim = 6;
 }  // namespace
 
 AbstractBotFactory::AbstractBotFactory(std::shared_ptr<ICharactersStorage> charactersStorage,
@@ -69,6 +73,10 @@ std::shared_ptr<IBot> AbstractBotFactory::CreateBotWithoutAi(int id, bool isLoca
   return bot;
 }
 
+float AbstractBotFactory::DispersionFor(int gamesCount) const {
+  return _dispersions->GetDispersion(gamesCount);
+}
+
 // The factory owns the AI, and the bot points at it weakly.
 void AbstractBotFactory::Run(IBot& bot, std::shared_ptr<IBotAi> ai) {
   _eventMediator->Register(Handle<core::IUpdatable>(ai));
@@ -93,7 +101,9 @@ std::shared_ptr<IBot> BotFactory::CreateBot(int id, bool isLocal, EGameMode game
   auto bot = CreateBotWithoutAi(id, isLocal);
   if (gameMode == EGameMode::Survival) {
     const auto model = bot->AiModel();
-    model->SetLockTargetDispersion(model->TargetDipersion() * kSurvivalAimSpread);
+    const float sharpest = DispersionFor(kGamesOfSharpestSurvivalAim);
+    model->SetLockTargetDispersion(std::max(model->TargetDipersion(), sharpest) *
+                                   kSurvivalAimSpread);
     AddAi<BotSurvivalAiLogic>(*bot);
   } else {
     AddAi<BotDeathmatchAiLogic>(*bot);

@@ -43,6 +43,8 @@ class AbstractBotFactory : public Listener {
  protected:
   int GenerateId() const;
   std::shared_ptr<IBot> CreateBotWithoutAi(int id, bool isLocal) const;
+  // Of the bots' aim at a player of this many games.
+  float DispersionFor(int gamesCount) const;
 
   // Gives the bot a logic or an executor, which is updated every frame until the bot is disposed.
   // Its constructor takes what it injects, and then the bot.
