@@ -1,5 +1,7 @@
 #include "game/characters/marksman.h"
 
+#include <ranges>
+
 #include "app/private_server.h"
 #include "game/bots/bot_match.h"
 #include "game/characters/avatar/avatar_transform_points.h"
@@ -64,15 +66,22 @@ void Marksman::Arm(const std::string& weapon) {
     // Bob's copies take up no second firearm of a kind.
     const auto items = ServiceOf<IInventoryItemFactory>(*_bob);
     firearm = items->CreateWeapon(bob, weapon);
-    for (const auto& held : bob->Inventory()->Weapons()->GetContainsItems()) {
+    const auto weapons = bob->Inventory()->Weapons();
+    for (const auto& held : weapons->GetContainsItems()) {
       if (held->WeaponData()->WeaponType == firearm->WeaponData()->WeaponType) {
-        bob->Inventory()->Weapons()->Remove(held);
+        weapons->Remove(held);
+      }
+    }
+    // A firearm that finds no slot of its kind free is never taken into the hands.
+    for (const auto& held : weapons->GetContainsItems() | std::views::reverse) {
+      if (!weapons->CheckAvailablePush(firearm) && held->WeaponType() != EWeaponType::Pistol) {
+        weapons->Remove(held);
       }
     }
     const auto ammo = items->CreateAmmo(bob, firearm->WeaponData()->BulletName);
     ammo->Data()->ChangeQuantity(kRounds);
     bob->Inventory()->Ammos()->Push(ammo);
-    bob->Inventory()->Weapons()->Push(firearm);
+    EXPECT_GE(weapons->Push(firearm), 0) << weapon;
   }
   bob->WeaponsContainer()->SetCurrentWeapon(firearm);
   _bob->Wait(1);
