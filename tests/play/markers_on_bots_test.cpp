@@ -8,6 +8,7 @@
 #include "game/characters/hitting/avatar_hitting.h"
 #include "kestrel/scene/time.h"
 #include "relay/transport/memory_network.h"
+#include "testing/shot_frames.h"
 
 // Two people play a Deathmatch with bots: the hits that the one who is not the master sees on
 // bots must be those that count on the master's client, which simulates the bots.
@@ -59,7 +60,7 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
     const double lateness = annNow - Time::Now();
     // Game seconds of each marker and of each hit that counts, by bot.
     std::map<int, std::vector<double>> markers, counted;
-    std::map<int, uint64_t> lastMarker, lastCount;
+    std::map<int, ShotFrames> markerShots, countShots;
     std::map<int, std::shared_ptr<IBot>> masters;
     for (const auto& bot : BotsOf(*_ann)) {
       masters[bot->Id()] = bot;
@@ -67,11 +68,10 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
     int unhurtable = 0;
     for (const auto& copy : BotsOf(*_bob)) {
       copy->AvatarHittingController()->OnHit.Add(this, [&, id = copy->Id()](int attacker) {
-        const uint64_t frame = Time::Frame();
-        if (attacker != bob || (lastMarker.contains(id) && frame - lastMarker[id] < kSameShot)) {
+        if (attacker != bob ||
+            !markerShots.try_emplace(id, kSameShot).first->second.IsNewShot(Time::Frame())) {
           return;
         }
-        lastMarker[id] = frame;
         markers[id].push_back(Time::Now() + lateness);
         if (masters.contains(id) && masters[id]->IsInvulnerability()) {
           ++unhurtable;
@@ -79,14 +79,13 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
       });
     }
     for (const auto& bot : BotsOf(*_ann)) {
-      bot->Model()->OnTakeDamage.Add(this, [&, id = bot->Id()](EHitType, EDamageType, EWeaponType,
-                                                               int attacker, int) {
-        const uint64_t frame = Time::Frame();
-        if (attacker == bob && (!lastCount.contains(id) || frame - lastCount[id] >= kSameShot)) {
-          counted[id].push_back(Time::Now());
-          lastCount[id] = frame;
-        }
-      });
+      bot->Model()->OnTakeDamage.Add(
+          this, [&, id = bot->Id()](EHitType, EDamageType, EWeaponType, int attacker, int) {
+            if (attacker == bob &&
+                countShots.try_emplace(id, kSameShot).first->second.IsNewShot(Time::Frame())) {
+              counted[id].push_back(Time::Now());
+            }
+          });
     }
     // Each bot's velocity on the master, by game time, over the last moments.
     std::map<int, std::deque<std::pair<double, Vec3>>> paces;

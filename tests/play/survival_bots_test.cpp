@@ -89,8 +89,7 @@ void PlayOut(int seed, int characters) {
   driver.WaitUntil([&] { return round->RoundInProgress(); }, "the flight");
   BotWatch watch(driver);
   JumpAndLand(driver);
-  ProtectPlayer(driver);
-  PlayerOf(driver)->Model()->SetPosition(airfield, true);
+  StandAside(driver, airfield);
 
   while (AliveCount(driver) > 2 && round->RoundInProgress()) {
     driver.Wait(1);

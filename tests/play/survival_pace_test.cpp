@@ -180,8 +180,7 @@ Pace PlaySurvival(int seed, bool isPlayerAway, int gamesPlayed) {
         if (!hasFallen) {
           player.Act();
         } else {
-          ProtectPlayer(driver);
-          PlayerOf(driver)->Model()->SetPosition(airfield, true);
+          StandAside(driver, airfield);
         }
         return false;
       },

@@ -52,6 +52,11 @@ void ProtectPlayer(drive::Driver& driver) {
   PlayerOf(driver)->AvatarHittingController()->SetInvulnerability(1e5f);
 }
 
+void StandAside(drive::Driver& driver, const Vec3& place) {
+  ProtectPlayer(driver);
+  PlayerOf(driver)->Model()->SetPosition(place, true);
+}
+
 int AliveCount(drive::Driver& driver) {
   return ServiceOf<game::IAliveCounterBehavior>(driver)->CurrentAlive();
 }

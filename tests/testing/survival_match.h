@@ -20,6 +20,8 @@ void SetZoneSteps(drive::Driver& driver, float firstWait, float seconds,
 
 // Neither weapons nor the zone hurt the local player from now on.
 void ProtectPlayer(drive::Driver& driver);
+// The player takes no more part in the match: unhurt, and back at `place`, such as the airfield.
+void StandAside(drive::Driver& driver, const Vec3& place);
 
 int AliveCount(drive::Driver& driver);
 // What the open results window says.

@@ -12,6 +12,7 @@
 #include "kestrel/physics/collider.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/time.h"
+#include "testing/shot_frames.h"
 
 namespace ringfall::game {
 namespace {
@@ -27,6 +28,30 @@ constexpr int kRounds = 1000;
 constexpr float kRoundSeconds = 1800;
 // Hit points that no shot takes in one, not even a heavy bullet in the head.
 constexpr int kToughness = 1000;
+
+// The widest way of a copy, as Bob's client draws it, from one of his frames to the next.
+class CopyTrace {
+ public:
+  CopyTrace(Driver& bob, std::shared_ptr<ICharacter> copy)
+      : _bob(bob), _copy(std::move(copy)), _drawn(Drawn()) {}
+
+  Vec3 Drawn() const {
+    _bob.Engine();
+    return _copy->AvatarTransformPoints()->Object().Position();
+  }
+  // After each of Bob's steps.
+  void Take() {
+    const Vec3 drawn = Drawn();
+    _widest = std::max(_widest, Distance(drawn, std::exchange(_drawn, drawn)));
+  }
+  float Widest() const { return _widest; }
+
+ private:
+  Driver& _bob;
+  std::shared_ptr<ICharacter> _copy;
+  Vec3 _drawn;
+  float _widest = 0;
+};
 
 }  // namespace
 
@@ -102,34 +127,19 @@ Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()
   const auto copy = CharacterOf(*_bob, target.Id());
   const auto bob = PlayerOf(*_bob);
   int hits = 0, shots = 0, markers = 0;
-  // A bullet may go on through one hit zone into another, and pellets come together.
-  std::optional<uint64_t> lastHit;
+  ShotFrames hitShots(kFramesBetweenShots / 2), markerShots(kFramesBetweenShots / 2);
   target.Model()->OnTakeDamage.Add(
       this, [&](EHitType, EDamageType, EWeaponType, int attacker, int) {
-        const uint64_t frame = Time::Frame();
-        if (attacker == bob->Id() && (!lastHit || frame - *lastHit >= kFramesBetweenShots / 2)) {
-          ++hits;
-          lastHit = frame;
-        }
+        hits += attacker == bob->Id() && hitShots.IsNewShot(Time::Frame());
       });
-  std::optional<uint64_t> lastMarker;
   copy->AvatarHittingController()->OnHit.Add(this, [&](int attacker) {
     _bob->Engine();
-    const uint64_t frame = Time::Frame();
-    if (attacker == bob->Id() && (!lastMarker || frame - *lastMarker >= kFramesBetweenShots / 2)) {
-      ++markers;
-      lastMarker = frame;
-    }
+    markers += attacker == bob->Id() && markerShots.IsNewShot(Time::Frame());
   });
   bob->WeaponsContainer()->OnCurrentWeaponShot.Add(this, [&] { ++shots; });
   drive::Thumbs thumbs(*_bob);
-  const auto chest = [&] {
-    _bob->Engine();
-    return copy->AvatarTransformPoints()->Object().Position() + kUp * 1.2f;
-  };
+  CopyTrace trace(*_bob, copy);
   std::optional<int> finger;
-  Vec3 drawn = chest();
-  float widest = 0;
   const std::string button = _bob->IsVisible("ShotButton") ? "ShotButton" : "ShotButtonForSniper";
   int frame = 0;
   for (; shots < kShots; ++frame) {
@@ -140,14 +150,14 @@ Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()
     _ann->Engine();
     move();
     Heal(target);
-    thumbs.AimAt(chest() + kRight * ahead);
+    thumbs.AimAt(trace.Drawn() + kUp * 1.2f + kRight * ahead);
     if (finger) {
       _bob->LiftFinger(*std::exchange(finger, std::nullopt));
     } else if (frame >= kSettleFrames && frame % kFramesBetweenShots == 0) {
       finger = _bob->FingerDown(_bob->PlaceOf(button));
     }
     _bob->Step();
-    widest = std::max(widest, Distance(chest(), std::exchange(drawn, chest())));
+    trace.Take();
   }
   if (finger) {
     _bob->LiftFinger(*finger);
@@ -161,24 +171,18 @@ Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()
   target.Model()->OnTakeDamage.RemoveAll(this);
   copy->AvatarHittingController()->OnHit.RemoveAll(this);
   bob->WeaponsContainer()->OnCurrentWeaponShot.RemoveAll(this);
-  return {hits, markers, widest};
+  return {hits, markers, trace.Widest()};
 }
 
 float Marksman::Watch(ICharacter& target, const std::function<void()>& move, float seconds) {
-  const auto copy = CharacterOf(*_bob, target.Id());
-  const auto chest = [&] {
-    _bob->Engine();
-    return copy->AvatarTransformPoints()->Object().Position();
-  };
-  Vec3 drawn = chest();
-  float widest = 0;
+  CopyTrace trace(*_bob, CharacterOf(*_bob, target.Id()));
   for (float time = 0; time < seconds; time += Driver::kFrameSeconds) {
     _ann->Engine();
     move();
     _bob->Step();
-    widest = std::max(widest, Distance(chest(), std::exchange(drawn, chest())));
+    trace.Take();
   }
-  return widest;
+  return trace.Widest();
 }
 
 float Marksman::CopyGap(ICharacter& target) {
