@@ -20,11 +20,9 @@ constexpr float kStepLimit = 2 * kRunSpeed * Driver::kFrameSeconds;
 constexpr float kRunBeforeStop = 1;
 constexpr float kGapTakenAfter = 1;
 constexpr float kStandAfterStop = 1.5f;
+constexpr float kJumpingSeconds = 3;
 // Metres. A copy of a target that stands is where its owner stands, once a second has passed.
 constexpr float kStandingGap = 0.05f;
-// Milliseconds each way. Beyond this, news of a stop comes too late for its copy to have come back
-// from where it ran on by the time that a second has passed.
-constexpr int kDelayForAStop = 195;
 
 std::string Cell(const Outcome& outcome) {
   return fmt::format("{:2}/{:2}", outcome.Hits, outcome.Markers);
@@ -84,20 +82,32 @@ class Target {
   }
 
   // It runs, stops, and is shot once it has stood a while. Also the gap to its copy a second
-  // after the stop, and the copy's widest step.
+  // after the stop, the widest gap in that second, how long after the stop the copy came to stay
+  // within a standing gap of its owner, and the copy's widest step.
   struct Stopped {
     Outcome Shots;
     float Gap = 0;
+    float WidestGap = 0;
+    float SettledAfter = 0;
     float WidestStep = 0;
   };
   Stopped ShootStandingAgain(float range) {
     PutAt(Marksman::Place(range, -5));
-    float widest = _marksman.Watch(Character(), Run(kRight), kRunBeforeStop);
+    Stopped stopped;
+    stopped.WidestStep = _marksman.Watch(Character(), Run(kRight), kRunBeforeStop);
     auto stand = Stand();
-    widest = std::max(widest, _marksman.Watch(Character(), stand, kGapTakenAfter));
-    const float gap = _marksman.CopyGap(Character());
+    for (float time = 0; time < kGapTakenAfter; time += Driver::kFrameSeconds) {
+      const float step = _marksman.Watch(Character(), stand, Driver::kFrameSeconds);
+      stopped.WidestStep = std::max(stopped.WidestStep, step);
+      stopped.Gap = _marksman.CopyGap(Character());
+      stopped.WidestGap = std::max(stopped.WidestGap, stopped.Gap);
+      if (stopped.Gap > kStandingGap) {
+        stopped.SettledAfter = time + Driver::kFrameSeconds;
+      }
+    }
     _marksman.Watch(Character(), stand, kStandAfterStop - kGapTakenAfter);
-    return {_marksman.Shoot(Character(), stand), gap, widest};
+    stopped.Shots = _marksman.Shoot(Character(), stand);
+    return stopped;
   }
 
   // The copy's widest step while its owner runs one way and then `then`.
@@ -105,6 +115,15 @@ class Target {
     PutAt(Marksman::Place(20, -5));
     const float before = _marksman.Watch(Character(), Run(kRight), kRunBeforeStop);
     return std::max(before, _marksman.Watch(Character(), Run(then), kRunBeforeStop));
+  }
+
+  // A player's, while it runs and jumps, and then stands; also its own widest step.
+  std::pair<float, float> Jump() {
+    PutAt(Marksman::Place(20, -5));
+    float own = 0;
+    const float jumping =
+        _marksman.Watch(Character(), _marksman.AnnJumps(kRight), kJumpingSeconds, &own);
+    return {std::max(jumping, _marksman.Watch(Character(), Stand(), kRunBeforeStop, &own)), own};
   }
 
  private:
@@ -123,22 +142,24 @@ std::vector<int> Delays() {
 
 // The rifle at 20 m: a runner, and one that stands again after a run.
 TEST(HitTable, RunnersAndThoseWhoStopAtEachDelay) {
-  std::cout << "counted/markers of " << kShots
-            << " shots with the rifle at 20 m; gap: copy to owner a second after the stop\n"
-            << "| ms each way | target | running | standing again | gap m | widest step m |\n";
+  std::cout
+      << "counted/markers of " << kShots
+      << " shots with the rifle at 20 m; gap: copy to owner a second after the stop, the widest"
+         " in that second, and the seconds until it stayed within "
+      << kStandingGap << " m\n"
+      << "| ms each way | target | running | standing again | gap m | widest gap m | "
+         "settled s | widest step m |\n";
   for (const int delay : Delays()) {
     Marksman marksman({.Delay = relay::Millis(delay)});
     for (const bool isBot : {false, true}) {
       Target target(marksman, isBot);
       const Outcome running = target.ShootRunning(20);
       const auto stopped = target.ShootStandingAgain(20);
-      std::cout << fmt::format("| {:3} | {:6} | {} | {} | {:.3f} | {:.2f} |\n", delay,
-                               target.Name(), Cell(running), Cell(stopped.Shots), stopped.Gap,
+      std::cout << fmt::format("| {:3} | {:6} | {} | {} | {:.3f} | {:.2f} | {:.2f} | {:.2f} |\n",
+                               delay, target.Name(), Cell(running), Cell(stopped.Shots),
+                               stopped.Gap, stopped.WidestGap, stopped.SettledAfter,
                                std::max(running.WidestStep, stopped.WidestStep));
       EXPECT_LE(std::max(running.WidestStep, stopped.WidestStep), kStepLimit);
-      if (delay > kDelayForAStop) {
-        continue;
-      }
       EXPECT_GE(running.Hits, kShots - 2);
       EXPECT_LE(std::abs(running.Markers - running.Hits), 2);
       EXPECT_GE(stopped.Shots.Hits, kShots - 1);
@@ -201,19 +222,26 @@ TEST(HitTable, RunnersOnAFaultyNetwork) {
   }
 }
 
-// A copy's widest step in a frame, in metres, as its owner reverses or turns a right angle.
+// A copy's widest step in a frame, in metres, as its owner reverses or turns a right angle, or, for
+// a player, runs and jumps: bots never jump.
 TEST(HitTable, CopiesThatTurn) {
   std::cout << "widest step of a copy, in metres; a runner's limit is " << kStepLimit << "\n"
-            << "| ms each way | target | reversing | turning |\n";
+            << "| ms each way | target | reversing | turning | jumping | jumper's own |\n";
   for (const int delay : {0, 100, 200}) {
     Marksman marksman({.Delay = relay::Millis(delay)});
     for (const bool isBot : {false, true}) {
       Target target(marksman, isBot);
       const float reversing = target.Turn(-kRight);
       const float turning = target.Turn(kForward);
-      std::cout << fmt::format("| {:3} | {:6} | {:.2f} | {:.2f} |\n", delay, target.Name(),
-                               reversing, turning);
+      std::cout << fmt::format("| {:3} | {:6} | {:.2f} | {:.2f} |", delay, target.Name(), reversing,
+                               turning);
       EXPECT_LE(std::max(reversing, turning), kStepLimit);
+      if (!isBot) {
+        const auto [jumping, own] = target.Jump();
+        std::cout << fmt::format(" {:.2f} | {:.2f} |", jumping, own);
+        EXPECT_LE(jumping, std::max(kStepLimit, 2 * own));
+      }
+      std::cout << "\n";
     }
   }
 }

@@ -21,6 +21,8 @@ using drive::Driver;
 
 constexpr int kFramesBetweenShots = 6;
 constexpr int kSettleFrames = 30;
+// Longer than a jump takes.
+constexpr int kFramesBetweenJumps = 30;
 // Frames that a shooter may take for one shot at most, with a reload between.
 constexpr int kMostFramesAShot = 90;
 constexpr int kRounds = 1000;
@@ -174,13 +176,21 @@ Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()
   return {hits, markers, trace.Widest()};
 }
 
-float Marksman::Watch(ICharacter& target, const std::function<void()>& move, float seconds) {
+float Marksman::Watch(ICharacter& target, const std::function<void()>& move, float seconds,
+                      float* ownerWidest) {
   CopyTrace trace(*_bob, CharacterOf(*_bob, target.Id()));
+  _ann->Engine();
+  Vec3 owner = target.Position();
   for (float time = 0; time < seconds; time += Driver::kFrameSeconds) {
     _ann->Engine();
     move();
     _bob->Step();
     trace.Take();
+    _ann->Engine();
+    if (ownerWidest) {
+      *ownerWidest = std::max(*ownerWidest, Distance(target.Position(), owner));
+    }
+    owner = target.Position();
   }
   return trace.Widest();
 }
@@ -204,6 +214,18 @@ std::function<void()> Marksman::AnnStands() {
     const auto ann = PlayerOf(*_ann);
     _annThumbs->Face(kStage - ann->Position());
     _annThumbs->Stand();
+  };
+}
+
+std::function<void()> Marksman::AnnJumps(const Vec3& direction) {
+  return [this, walk = AnnWalks(direction), frame = 0, finger = std::optional<int>()]() mutable {
+    walk();
+    if (finger) {
+      _ann->LiftFinger(*std::exchange(finger, std::nullopt));
+    } else if (frame % kFramesBetweenJumps == 0) {
+      finger = _ann->FingerDown(_ann->PlaceOf("JumpButton"));
+    }
+    ++frame;
   };
 }
 

@@ -51,14 +51,18 @@ class Marksman : public Listener {
   // Bob aims at the copy's drawn chest each frame, or `ahead` metres to its right, and shoots
   // whenever he can. Each frame, before Ann's step, `move` makes the target go on.
   Outcome Shoot(ICharacter& target, const std::function<void()>& move, float ahead = 0);
-  // Steps both clients for that many seconds while `move` goes on: the copy's widest step.
-  float Watch(ICharacter& target, const std::function<void()>& move, float seconds);
+  // Steps both clients for that many seconds while `move` goes on: the copy's widest step, and
+  // there the owner's.
+  float Watch(ICharacter& target, const std::function<void()>& move, float seconds,
+              float* ownerWidest = nullptr);
   // Metres between the target and its copy on Bob's client.
   float CopyGap(ICharacter& target);
 
   // Ways to move Ann, each frame: she faces Bob and walks that way, or stands.
   std::function<void()> AnnWalks(const Vec3& direction);
   std::function<void()> AnnStands();
+  // She walks that way and jumps each second.
+  std::function<void()> AnnJumps(const Vec3& direction);
   // The bot runs along the ground as it goes on a copy, telling its model how fast, towards
   // `direction` from where it stands; or it stands.
   static void BotRuns(IBot& bot, const Vec3& direction);

@@ -32,9 +32,11 @@ void ExpectBytes(const Record& record, const std::string& hex) {
 TEST(BotRecordsTest, EveryRecordHasItsLayout) {
   ExpectBytes(RelayAiAimBotData{1234, -1, EBotAiState{5}}, "134BFFF5");
   // The stamp in milliseconds, which wrap with the room's clock.
-  ExpectBytes(RelayUpdateBotData{1234, -2, kPlace, 12.345}, "822280007FFF04D200003039FFFE");
+  // Then the velocity, ten bits an axis in 32nds of a metre a second.
+  ExpectBytes(RelayUpdateBotData{1234, -2, kPlace, 12.345, {5, -0.5f, -20}},
+              "822280007FFF04D2000030390A0FC201FFFE");
   ExpectBytes(RelayUpdateBotData{1234, -2, kPlace, 4294967.296 + 0.001},
-              "822280007FFF04D200000001FFFE");
+              "822280007FFF04D20000000100000000FFFE");
   ExpectBytes(RelayAiMoveBotData{1234, kPlace, EBotAiState{2}}, "822280007FFF04D20002");
   ExpectBytes(RelayAirdropBotData{1234, kPlace, {-600, 300, 0}}, "822280000000C0007FFF800004D2");
   ExpectBytes(RelayBoolBotData{-1, true}, "00007FFF");
@@ -73,6 +75,11 @@ TEST(BotRecordsTest, ValuesOutOfRangeStayInTheirOwnField) {
   EXPECT_EQ(read.KillerId, -1);
   EXPECT_EQ(read.DamageType, game::EDamageType{0});
   EXPECT_EQ(read.AssistsId, std::vector(63, 3));
+
+  const RelayUpdateBotData update{
+      .Velocity = {-0.03f, 1e9f, std::numeric_limits<float>::quiet_NaN()}};
+  const Vec3 velocity = ReadRecord<RelayUpdateBotData>(ToNetworkValue(update)).value().Velocity;
+  EXPECT_EQ(velocity, Vec3(-1.f / 32, 511.f / 32, 0));
 
   const NetworkValue list =
       ToNetworkValue(std::vector{RelayStartBotData{.Kills = 1024, .WeaponId = 256}});

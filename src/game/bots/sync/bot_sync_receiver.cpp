@@ -22,8 +22,6 @@ using namespace services;
 
 namespace {
 
-// Seconds. Reports further apart than this tell nothing of a bot's pace.
-constexpr double kMaxReportGap = 0.5;
 // Seconds by which a copy is put ahead of a report at most, and metres a second that it runs at
 // most.
 constexpr float kMaxLead = 1;
@@ -141,7 +139,7 @@ void BotSyncReceiver::AddBotEvent(Content content) {
 void BotSyncReceiver::RemoveBotEvent(Content content) {
   if (const int* id = content.TryAs<int>()) {
     _botManager->RemoveBot(*id);
-    _reports.erase(*id);
+    _stamps.erase(*id);
   }
 }
 
@@ -198,50 +196,41 @@ void BotSyncReceiver::CatchUp(IBot& bot, const RelayStartBotData& state) {
   ai->SetCurrentAiMoveState(state.AimMoveState, GoalOf(state.TargetPosition));
 }
 
-// A report tells where the bot was at its stamp. The copy stands where a shot fired now finds the
-// bot: further on by the report's age and by the shot's flight. A copy that stands gets to the
-// bot's very place.
+// A report tells where the bot was at its stamp and how fast it went. The copy stands where a shot
+// fired now finds the bot: further on by the report's age and by the shot's flight. A copy that
+// stands gets to the bot's very place.
 void BotSyncReceiver::Follow(IBot& bot, const RelayUpdateBotData& update) {
   const std::optional<float> age = SampleAge(update.Stamp, NetworkClient::ServerTime());
   if (update.Hp < 0 || !age) {
     Log::Warning("Warning. Skipped an impossible report of bot {}.", update.Id);
     return;
   }
-  const std::optional<Vec3> velocity = EstimateVelocity(update);
-  if (!velocity) {
+  if (!IsFresh(update)) {
     return;
   }
   bot.Model()->SetHp(update.Hp);
+  const Vec3 velocity = ClampLength(update.Velocity, kMaxSpeed);
   const float lead = *age + ShotTime(bot.Position());
-  const Vec3 goal = update.Position + *velocity * std::min(lead, kMaxLead);
+  const Vec3 goal = update.Position + velocity * std::min(lead, kMaxLead);
   const auto avatar = bot.ControllersContainer()->AvatarController();
   const float distance = Distance(bot.Position(), goal);
   if (distance >= kTeleportDistance) {
     avatar->SetPosition(goal);
   }
-  if (*velocity != Vec3(0) || distance > 0) {
-    avatar->SetIntepolatePosition(goal, CatchUpSpeed(*velocity), *velocity);
+  if (velocity != Vec3(0) || distance > 0) {
+    avatar->SetIntepolatePosition(goal, CatchUpSpeed(velocity), velocity);
   } else {
     avatar->SetIntepolatePosition(std::nullopt, 0);
   }
 }
 
-// Null for a report older than one already applied, which came late.
-std::optional<Vec3> BotSyncReceiver::EstimateVelocity(const RelayUpdateBotData& update) {
-  const auto last = _reports.find(update.Id);
-  Vec3 velocity{0};
-  if (last != _reports.end()) {
-    const double seconds = StampDifference(update.Stamp, last->second.Stamp);
-    if (seconds <= 0) {
-      return std::nullopt;
-    }
-    const Vec3 way = update.Position - last->second.Position;
-    if (seconds <= kMaxReportGap && Length(way) < kTeleportDistance) {
-      velocity = ClampLength(way / static_cast<float>(seconds), kMaxSpeed);
-    }
+bool BotSyncReceiver::IsFresh(const RelayUpdateBotData& update) {
+  const auto last = _stamps.find(update.Id);
+  if (last != _stamps.end() && StampDifference(update.Stamp, last->second) <= 0) {
+    return false;
   }
-  _reports[update.Id] = {update.Position, update.Stamp};
-  return velocity;
+  _stamps[update.Id] = update.Stamp;
+  return true;
 }
 
 bool BotSyncReceiver::IsDeathmatch() const {

@@ -63,14 +63,8 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   void CatchUp(IBot& bot, const services::RelayStartBotData& state);
   bool IsDeathmatch() const;
   void Follow(IBot& bot, const services::RelayUpdateBotData& update);
-  // Metres a second, from the last two reports of the bot.
-  std::optional<Vec3> EstimateVelocity(const services::RelayUpdateBotData& update);
-
-  // A bot's last reported position, and its stamp.
-  struct Report {
-    Vec3 Position;
-    double Stamp = 0;
-  };
+  // False for a report older than one already applied, which came late.
+  bool IsFresh(const services::RelayUpdateBotData& update);
 
   std::shared_ptr<IBotManager> _botManager;
   std::shared_ptr<ICharactersStorage> _charactersStorage;
@@ -79,7 +73,8 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   std::shared_ptr<IInventoryItemFactory> _inventoryItemFactory;
   std::shared_ptr<IWeaponDataProvider> _weaponDataProvider;
   std::map<uint8_t, Delegate<Content>> _eventHandlers;
-  std::map<int, Report> _reports;
+  // The stamp of each bot's last report.
+  std::map<int, double> _stamps;
 };
 
 }  // namespace ringfall::game

@@ -58,10 +58,14 @@ void BotSyncSender::BindSendEvents() {
 }
 
 void BotSyncSender::CustomUpdate(float deltaTime) {
-  if (HasBotsToReport() && (_syncBotDataTimer -= deltaTime) <= 0) {
-    _syncBotDataTimer = SyncBotDataDelay;
-    SendBotsData();
+  if (!HasBotsToReport()) {
+    return;
   }
+  const bool isRound = (_syncBotDataTimer -= deltaTime) <= 0;
+  if (isRound) {
+    _syncBotDataTimer = SyncBotDataDelay;
+  }
+  SendBotsData(!isRound);
 }
 
 void BotSyncSender::Dispose() {
@@ -104,6 +108,7 @@ void BotSyncSender::OnAddCharacter(const std::shared_ptr<ICharacter>& character)
 
 void BotSyncSender::OnRemoveCharacter(const std::shared_ptr<ICharacter>& character) {
   if (character->IsBot()) {
+    _reportedVelocities.erase(character->Id());
     Send(Code::RemoveBot, character->Id());
   }
 }
@@ -151,12 +156,19 @@ void BotSyncSender::SendWeapon(const IBot& bot) {
   }
 }
 
-void BotSyncSender::SendBotsData() {
+void BotSyncSender::SendBotsData(bool onlyChanged) {
   std::vector<RelayUpdateBotData> records;
   const double now = NetworkClient::ServerTime();
   for (const auto& bot : _botManager->GetBots()) {
-    if (bot->IsLocal()) {
-      records.push_back({bot->Id(), bot->Model()->Hp(), bot->Model()->Position(), now});
+    if (!bot->IsLocal()) {
+      continue;
+    }
+    const Vec3 velocity = bot->Model()->Velocity();
+    // A bot not reported yet went nowhere as far as the others know.
+    Vec3& reported = _reportedVelocities[bot->Id()];
+    if (!onlyChanged || Distance(velocity, reported) > MotionChange) {
+      reported = velocity;
+      records.push_back({bot->Id(), bot->Model()->Hp(), bot->Model()->Position(), now, velocity});
     }
   }
   if (!records.empty()) {

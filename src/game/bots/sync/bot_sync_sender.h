@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "core/lifecycle/updatable.h"
 #include "kestrel/support/container.h"
+#include "kestrel/support/math.h"
 #include "services/network/events/event_system.h"
 
 namespace ringfall::game {
@@ -22,8 +25,11 @@ class IBotSyncSender : public core::IUpdatable, public virtual IDisposable {
 class BotSyncSender final : public IBotSyncSender, public Listener {
  public:
   // Seconds from one report of positions and hit points to the next. A report tells where each
-  // bot is, stamped with the room's clock.
+  // bot is and how fast it goes, stamped with the room's clock.
   static constexpr float SyncBotDataDelay = 0.15f;
+  // Metres a second. A bot whose velocity comes to differ by more than this from the one last
+  // reported, as it starts, stops, reverses or turns, is reported at once, not at the next round.
+  static constexpr float MotionChange = 0.5f;
 
   using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem>;
   BotSyncSender(std::shared_ptr<IBotManager> botManager,
@@ -42,7 +48,8 @@ class BotSyncSender final : public IBotSyncSender, public Listener {
   void ReportLife(const Handle<IBot>& bot);
   void ReportDecisions(const Handle<IBot>& bot);
   void SendWeapon(const IBot& bot);
-  void SendBotsData();
+  // Of every local bot, or only of those whose motion changed.
+  void SendBotsData(bool onlyChanged);
   bool HasBotsToReport() const;
   void Send(uint8_t code, services::NetworkValue content,
             services::ETargetGroup to = services::ETargetGroup::Others);
@@ -55,6 +62,8 @@ class BotSyncSender final : public IBotSyncSender, public Listener {
   std::shared_ptr<ICharactersStorage> _charactersStorage;
   std::shared_ptr<services::INetworkEventSystem> _networkEventSystem;
   float _syncBotDataTimer = 0;
+  // Each bot's velocity as last reported.
+  std::map<int, Vec3> _reportedVelocities;
 };
 
 }  // namespace ringfall::game

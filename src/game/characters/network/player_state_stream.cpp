@@ -6,6 +6,7 @@
 #include "kestrel/support/log.h"
 #include "services/network/network_client.h"
 #include "services/network/objects/model_sync.h"
+#include "services/network/objects/network_view.h"
 
 namespace ringfall::game {
 namespace {
@@ -30,7 +31,7 @@ PlayerStateStream::PlayerStateStream(std::shared_ptr<ICharacterModel> model,
     : _model(std::move(model)) {
   modelSync.AddHandler(
       {this, [this] { return _model->Hp(); }, [this](int hp, double) { _received.Hp = hp; }});
-  modelSync.AddHandler({this, [this] { return _model->Velocity(); },
+  modelSync.AddHandler({this, [this] { return _sentVelocity = _model->Velocity(); },
                         [this](Vec3 velocity, double) { _received.Velocity = velocity; }});
   modelSync.AddHandler({this, [this] { return _model->MoveDirection(); },
                         [this](Vec2 direction, double) { _received.MoveDirection = direction; }});
@@ -48,6 +49,14 @@ void PlayerStateStream::FixedStep(float deltaTime) {
   if (_motion) {
     _correction = MoveTowards(_correction, Vec3(0), CatchUpSpeed(CopyVelocity()) * deltaTime);
     _model->SetPosition(LeadPosition(ShownTime()) + _correction, true);
+  }
+}
+
+// On the owner.
+void PlayerStateStream::Update(float) {
+  auto& view = services::NetworkView::Of(Object());
+  if (view.IsMine() && Distance(_model->Velocity(), _sentVelocity) > kMotionChange) {
+    view.SendSoon();
   }
 }
 

@@ -20,9 +20,14 @@ class ICharacterModel;
 // a shot fired at it finds its owner.
 class PlayerStateStream final : public Component, public ICopyMotion {
  public:
+  // Metres a second. A player whose velocity comes to differ by more than this from the one last
+  // sent, as it starts, stops, reverses, turns or jumps, is sent at once.
+  static constexpr float kMotionChange = 0.5f;
+
   PlayerStateStream(std::shared_ptr<ICharacterModel> model, services::INetworkModelSync& modelSync);
 
   void FixedStep(float deltaTime) override;
+  void Update(float deltaTime) override;
   // That of the lead, without the making up of a changed course.
   Vec3 CopyVelocity() const override;
 
@@ -55,6 +60,8 @@ class PlayerStateStream final : public Component, public ICopyMotion {
   std::optional<Motion> _motion;
   // Metres that the copy still stands off its lead after a sample that changed its course.
   Vec3 _correction{0};
+  // The owner's velocity as last sent.
+  Vec3 _sentVelocity{0};
 };
 
 }  // namespace ringfall::game

@@ -41,6 +41,8 @@ class NetworkView final : public Component {
   bool IsMine() const { return _isMine; }
 
   void Observe(RelayModelSync& modelSync);
+  // The owner's next state goes this frame, not at the end of the period.
+  void SendSoon() { _untilNextSend = 0; }
 
   // Does nothing unless the object is this client's.
   void RPC(const std::string& name, ERPCTargets targets, NetworkValues parameters);

@@ -68,6 +68,33 @@ Vec3 PositionOf(uint32_t xAndY, uint32_t z) {
   return {ToFloat(xAndY >> 16), ToFloat(xAndY), ToFloat(z)};
 }
 
+// A velocity takes ten bits an axis.
+constexpr float kVelocitySteps = 32;
+constexpr int kVelocityBits = 10;
+constexpr int kMaxVelocityStep = (1 << (kVelocityBits - 1)) - 1;
+
+uint32_t VelocityWord(const Vec3& velocity) {
+  uint32_t word = 0;
+  for (const float axis : {velocity.x, velocity.y, velocity.z}) {
+    const float steps = std::isnan(axis) ? 0 : std::round(axis * kVelocitySteps);
+    const auto step =
+        static_cast<int>(std::clamp<float>(steps, -kMaxVelocityStep, kMaxVelocityStep));
+    word = word << kVelocityBits | Bits(step, kVelocityBits, 0);
+  }
+  return word;
+}
+
+Vec3 VelocityOf(uint32_t word) {
+  const auto axis = [word](int shift) {
+    // Sign-extended from its top bit.
+    const auto step =
+        static_cast<int32_t>(Bits(word >> shift, kVelocityBits, 0) << (32 - kVelocityBits)) >>
+        (32 - kVelocityBits);
+    return static_cast<float>(step) / kVelocitySteps;
+  };
+  return {axis(2 * kVelocityBits), axis(kVelocityBits), axis(0)};
+}
+
 size_t DieLength(size_t assists) {
   return RelayDieBotData::BaseLength + 4 * ((assists + 1) / 2);
 }
@@ -91,14 +118,15 @@ Bytes RelayUpdateBotData::Serialize() const {
   const auto stamp = std::isfinite(Stamp)
                          ? static_cast<uint32_t>(std::llround(std::fmod(Stamp, kClockWrap) * 1000))
                          : 0u;
-  return Pack(Length, {XAndY(Position), ZAndId(Position, Id), stamp, Bits(Hp, 16, 0)});
+  return Pack(Length, {XAndY(Position), ZAndId(Position, Id), stamp, VelocityWord(Velocity),
+                       Bits(Hp, 16, 0)});
 }
 
 std::optional<RelayUpdateBotData> RelayUpdateBotData::Deserialize(ByteView bytes) {
   return Unpack<RelayUpdateBotData>(
-      bytes, [](uint32_t xAndY, uint32_t zAndId, uint32_t stamp, int hp) {
+      bytes, [](uint32_t xAndY, uint32_t zAndId, uint32_t stamp, uint32_t velocity, int hp) {
         return RelayUpdateBotData{DeserializeID(zAndId, 0), hp, PositionOf(xAndY, zAndId >> 16),
-                                  stamp / 1000.0};
+                                  stamp / 1000.0, VelocityOf(velocity)};
       });
 }
 

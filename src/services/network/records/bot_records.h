@@ -33,7 +33,7 @@ struct RelayAiAimBotData {
 
 struct RelayUpdateBotData {
   static constexpr uint8_t kCode = 'B';
-  static constexpr size_t Length = 14;
+  static constexpr size_t Length = 18;
 
   int Id = 0;
   int Hp = 0;
@@ -41,6 +41,8 @@ struct RelayUpdateBotData {
   // Seconds of the room's clock when the master took the position; it travels in milliseconds, and
   // wraps with the clock.
   double Stamp = 0;
+  // Metres a second at which the bot went then; each axis travels in 32nds, within 16 either way.
+  Vec3 Velocity{0};
 
   relay::Bytes Serialize() const;
   static std::optional<RelayUpdateBotData> Deserialize(relay::ByteView bytes);
