@@ -1,4 +1,5 @@
 #include "core/pool/pools_manager.h"
+#include "game/characters/hitting/avatar_hitting.h"
 #include "game/inventory/bullets/bullet.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "kestrel/render/camera.h"
@@ -62,6 +63,30 @@ TEST_F(HitsTest, ALateBulletCatchesUpWithoutSkippingAnything) {
   }
   StepFrames();
   EXPECT_EQ((std::array{HpOf(exposed), HpOf(covered), HpOf(distant)}), (std::array{90, 100, 90}));
+}
+
+// A copy of a character simulated elsewhere stands where its owner will be when the shot gets
+// there: the shooter's own bullet meets it as its line met it at the shot, however the copy is put
+// aside while the bullet flies. A character whose damage is decided here is met where it is.
+TEST_F(HitsTest, AnOwnShotMeetsTheCopyThatItsLineMetHoweverTheCopyIsPutAside) {
+  const auto rifle = Arm(_shooter, "AK47", 30);
+  for (const bool isCopy : {true, false}) {
+    const Vec3 mark{0, 0, 30};
+    const auto target = isCopy ? AddCopy(2, mark) : AddPlayer(3, mark);
+    int markers = 0;
+    target->AvatarHittingController()->OnHit.Add(this, [&](int) { ++markers; });
+    Camera::Main().Object().LookAt(mark + Vec3(0, 1.2f, 0));
+    StepFrames();
+    rifle->ShotToCameraDirection();
+    for (int frame = 1; frame <= 10; ++frame) {
+      target->Model()->SetPosition(mark + kRight * (0.25f * static_cast<float>(frame)), true);
+      StepFrames();
+    }
+    StepSeconds(1);
+    EXPECT_EQ(markers, isCopy ? 1 : 0) << (isCopy ? "a copy" : "a character simulated here");
+    target->AvatarHittingController()->OnHit.RemoveAll(this);
+    target->Die();
+  }
 }
 
 TEST_F(HitsTest, ASplashFallsWithDistanceAndSparesTheShooter) {

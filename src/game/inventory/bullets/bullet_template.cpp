@@ -43,17 +43,24 @@ void BulletTemplate::InitializationLogic(int ownerId, int damage, WeaponDataPtr 
 void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
   _isOwnShot = true;
   const SceneObject* character = aimedAt ? CharacterOf(*aimedAt) : nullptr;
-  _aimedAt = character ? Handle<const SceneObject>(*character) : Handle<const SceneObject>();
+  const auto* victim = character ? character->Get<HitCollider>() : nullptr;
+  _aimedAt = victim && !victim->JudgesShots() ? Handle<const SceneObject>(*character)
+                                              : Handle<const SceneObject>();
+  _aimedAtPlace = _aimedAt ? _aimedAt->Position() : Vec3(0);
 }
 
-// Before each step of the physics: the bullet goes on at the pace at which the copy goes on by
-// itself now, so that it meets the copy as its line met it at the shot however the copy has since
-// turned, started or stopped.
+// Before each step of the physics the bullet is put on by the way that the copy that it was aimed
+// at has gone since the last step, so that it meets the copy as its line met it at the shot however
+// the copy has since turned, started, stopped or made up its way. A copy's hit zones stand where
+// its object is shown, which moves between the steps and not during them, so that is what it
+// follows.
 void BulletTemplate::FollowAimedAt() {
-  const auto* copy = _aimedAt ? _aimedAt->GetInParents<ICopyMotion>() : nullptr;
-  if (copy && _direction) {
-    Body().SetVelocity(*_direction * Speed() + copy->CopyVelocity());
+  if (!_aimedAt) {
+    return;
   }
+  const Vec3 place = _aimedAt->Position();
+  Body().SetPosition(Body().Position() + (place - _aimedAtPlace));
+  _aimedAtPlace = place;
 }
 
 bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
