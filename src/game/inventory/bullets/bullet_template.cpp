@@ -17,6 +17,8 @@ constexpr float kTracerWidensFrom = 4;  // Metres from the camera.
 constexpr float kMaxTracerScale = 10;
 // Metres a second, squared: slower than this, a copy stands.
 constexpr float kStillSquared = 0.01f;
+// Metres between two steps: a copy that goes further was put somewhere else.
+constexpr float kLeap = 2;
 
 // The object of the character's hit zones, which names it.
 const SceneObject* CharacterOf(const SceneObject& part) {
@@ -53,12 +55,16 @@ void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
 // at has gone since the last step, so that it meets the copy as its line met it at the shot however
 // the copy has since turned, started, stopped or made up its way. A copy's hit zones stand where
 // its object is shown, which moves between the steps and not during them, so that is what it
-// follows.
+// follows. One put somewhere else, as on a respawn, is no longer where the line met it.
 void BulletTemplate::FollowAimedAt() {
   if (!_aimedAt) {
     return;
   }
   const Vec3 place = _aimedAt->Position();
+  if (Distance(place, _aimedAtPlace) > kLeap) {
+    _aimedAt = {};
+    return;
+  }
   Body().SetPosition(Body().Position() + (place - _aimedAtPlace));
   _aimedAtPlace = place;
 }
