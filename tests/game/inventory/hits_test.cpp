@@ -1,4 +1,5 @@
 #include "core/pool/pools_manager.h"
+#include "game/characters/hitting/avatar_hitting.h"
 #include "game/inventory/bullets/bullet.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
 #include "kestrel/render/camera.h"
@@ -62,6 +63,43 @@ TEST_F(HitsTest, ALateBulletCatchesUpWithoutSkippingAnything) {
   }
   StepFrames();
   EXPECT_EQ((std::array{HpOf(exposed), HpOf(covered), HpOf(distant)}), (std::array{90, 100, 90}));
+}
+
+// A copy of a character simulated elsewhere stands where its owner will be when the shot gets
+// there: the shooter's own bullet meets it as its line met it at the shot, however the copy makes
+// up its way while the bullet flies, but not once it is put somewhere else. A character whose
+// damage is decided here is met where it is.
+TEST_F(HitsTest, AnOwnShotMeetsTheCopyThatItsLineMetHoweverTheCopyIsPutAside) {
+  struct Case {
+    const char* What;
+    bool IsCopy;
+    // Metres aside each frame, for so many frames.
+    float Step;
+    int Frames;
+    int Markers;
+  };
+  const auto rifle = Arm(_shooter, "AK47", 30);
+  int id = 2;
+  for (const auto& [what, isCopy, step, frames, expected] :
+       {Case{"a copy that makes up its way", true, 0.25f, 10, 1},
+        {"a character simulated here", false, 0.25f, 10, 0},
+        {"a copy put somewhere else", true, 5, 1, 0}}) {
+    const Vec3 mark{0, 0, 30};
+    const auto target = isCopy ? AddCopy(id++, mark) : AddPlayer(id++, mark);
+    int markers = 0;
+    target->AvatarHittingController()->OnHit.Add(this, [&](int) { ++markers; });
+    Camera::Main().Object().LookAt(mark + Vec3(0, 1.2f, 0));
+    StepFrames();
+    rifle->ShotToCameraDirection();
+    for (int frame = 1; frame <= frames; ++frame) {
+      target->Model()->SetPosition(mark + kRight * (step * static_cast<float>(frame)), true);
+      StepFrames();
+    }
+    StepSeconds(1);
+    EXPECT_EQ(markers, expected) << what;
+    target->AvatarHittingController()->OnHit.RemoveAll(this);
+    target->Die();
+  }
 }
 
 TEST_F(HitsTest, ASplashFallsWithDistanceAndSparesTheShooter) {

@@ -17,6 +17,8 @@ constexpr float kTracerWidensFrom = 4;  // Metres from the camera.
 constexpr float kMaxTracerScale = 10;
 // Metres a second, squared: slower than this, a copy stands.
 constexpr float kStillSquared = 0.01f;
+// Metres between two steps: a copy that goes further was put somewhere else.
+constexpr float kLeap = 2;
 
 // The object of the character's hit zones, which names it.
 const SceneObject* CharacterOf(const SceneObject& part) {
@@ -43,17 +45,28 @@ void BulletTemplate::InitializationLogic(int ownerId, int damage, WeaponDataPtr 
 void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
   _isOwnShot = true;
   const SceneObject* character = aimedAt ? CharacterOf(*aimedAt) : nullptr;
-  _aimedAt = character ? Handle<const SceneObject>(*character) : Handle<const SceneObject>();
+  const auto* victim = character ? character->Get<HitCollider>() : nullptr;
+  _aimedAt = victim && !victim->JudgesShots() ? Handle<const SceneObject>(*character)
+                                              : Handle<const SceneObject>();
+  _aimedAtPlace = _aimedAt ? _aimedAt->Position() : Vec3(0);
 }
 
-// Before each step of the physics: the bullet goes on at the pace at which the copy goes on by
-// itself now, so that it meets the copy as its line met it at the shot however the copy has since
-// turned, started or stopped.
+// Before each step of the physics the bullet is put on by the way that the copy that it was aimed
+// at has gone since the last step, so that it meets the copy as its line met it at the shot however
+// the copy has since turned, started, stopped or made up its way. A copy's hit zones stand where
+// its object is shown, which moves between the steps and not during them, so that is what it
+// follows. One put somewhere else, as on a respawn, is no longer where the line met it.
 void BulletTemplate::FollowAimedAt() {
-  const auto* copy = _aimedAt ? _aimedAt->GetInParents<ICopyMotion>() : nullptr;
-  if (copy && _direction) {
-    Body().SetVelocity(*_direction * Speed() + copy->CopyVelocity());
+  if (!_aimedAt) {
+    return;
   }
+  const Vec3 place = _aimedAt->Position();
+  if (Distance(place, _aimedAtPlace) > kLeap) {
+    _aimedAt = {};
+    return;
+  }
+  Body().SetPosition(Body().Position() + (place - _aimedAtPlace));
+  _aimedAtPlace = place;
 }
 
 bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {

@@ -36,8 +36,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
  protected:
   // The time is in seconds of the room's clock.
   virtual void LaunchBullet(const Vec3& direction, double shotTime) = 0;
-  // Sets the bullet's pace for the next step of the physics: its own and that of the copy that it
-  // was aimed at.
+  // Puts the bullet on by the way that the copy that it was aimed at went since the last step.
   void FollowAimedAt();
 
   PhysicsBody& Body() const;
@@ -58,6 +57,8 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   // Of this flight: whether it is this client's own shot, and the copy that it was aimed at.
   bool _isOwnShot = false;
   Handle<const SceneObject> _aimedAt;
+  // Where that copy stood at the last step.
+  Vec3 _aimedAtPlace{0};
   Vec3 _muzzle{0};
   float _judgedReach = 0;
 };
