@@ -100,9 +100,10 @@ void Autoplayer::Fall(const Character& player) {
 void Autoplayer::Battle(const Character& player) {
   const auto enemies = ListEnemies(_driver.SceneContainer(), player);
   const float reach = 2.5f * SureRangeOf(player);
+  // An enemy who blinks has just come back and cannot be hurt yet: nobody wastes shots on him.
   const auto seen = std::ranges::find_if(enemies, [&](const auto& enemy) {
-    return Distance(enemy->Position(), player.Position()) < reach && Notices(player, *enemy) &&
-           CanSee(player, *enemy);
+    return Distance(enemy->Position(), player.Position()) < reach && !enemy->IsInvulnerability() &&
+           Notices(player, *enemy) && CanSee(player, *enemy);
   });
   const bool isInSight = seen != enemies.end();
   const Character* prey = isInSight ? seen->get() : ChoosePrey(KnownEnemies(player, enemies));

@@ -32,11 +32,17 @@ std::optional<Vec3> GoalOf(const Vec3& position) {
   return position == Vec3() ? std::nullopt : std::optional(position);
 }
 
+// A bot that comes back after its death is spared for a while, and blinks meanwhile: its copy does
+// the same, so that a player who fights it sees, as the master does, that it cannot be hurt yet.
 void BotSpawnEvent(IBot& bot, const RelaySpawnBotData& spawn) {
+  const bool comesBack = !bot.Model()->IsLive();
   const auto avatar = bot.ControllersContainer()->AvatarController();
   avatar->SetNavMeshAgentState(false);
   avatar->SetPosition(spawn.Position);
   bot.Spawn();
+  if (comesBack) {
+    bot.StartInvulnerability();
+  }
   bot.Model()->SetHp(bot.Model()->MaxHp());
 }
 
