@@ -72,6 +72,9 @@ class IBulletFactory {
 
   // Warns and gives an empty handle when the calibre has no pool.
   virtual Handle<IBullet> CreateBullet(const std::string& bulletName) = 0;
+  // Metres a second of that calibre's bullets as they leave the muzzle; null when it has no pool,
+  // or none of its bullets is left.
+  virtual std::optional<float> Speed(const std::string& bulletName) = 0;
 };
 
 }  // namespace ringfall::game
