@@ -78,6 +78,13 @@ class Target {
     return _marksman.Shoot(Character(), run);
   }
 
+  // It runs round Bob at that range.
+  Outcome ShootCircling(float range) {
+    PutAt(Marksman::Place(range));
+    const auto circle = _bot ? Marksman::BotCircles(*_bot) : _marksman.AnnCircles();
+    return _marksman.Shoot(Character(), circle);
+  }
+
   Outcome ShootStanding(float range) {
     PutAt(Marksman::Place(range));
     return _marksman.Shoot(Character(), Stand());
@@ -165,9 +172,9 @@ TEST(HitTable, EveryFirearmAtEachRange) {
     for (const float range : {10.f, 20.f, 40.f, 80.f}) {
       // In this order.
       const Outcome playerStanding = player.ShootStanding(range);
-      const Outcome playerRunning = player.ShootRunning(range);
+      const Outcome playerRunning = player.ShootCircling(range);
       const Outcome botStanding = bot.ShootStanding(range);
-      const Outcome botRunning = bot.ShootRunning(range);
+      const Outcome botRunning = bot.ShootCircling(range);
       std::cout << fmt::format("| {:12} | {:2} | {} | {} | {} | {} |\n", firearm, range,
                                Cell(playerStanding), Cell(playerRunning), Cell(botStanding),
                                Cell(botRunning));

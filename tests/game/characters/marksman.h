@@ -59,6 +59,10 @@ class Marksman : public Listener {
   // Ways to move Ann, each frame: she faces Bob and walks that way, or stands.
   std::function<void()> AnnWalks(const Vec3& direction);
   std::function<void()> AnnStands();
+  // Ann, or the bot, runs round Bob at the distance where it starts, so that its distance holds
+  // however long Bob's shots take.
+  std::function<void()> AnnCircles();
+  static std::function<void()> BotCircles(IBot& bot);
   // The bot runs along the ground as it goes on a copy, telling its model how fast, towards
   // `direction` from where it stands; or it stands.
   static void BotRuns(IBot& bot, const Vec3& direction);

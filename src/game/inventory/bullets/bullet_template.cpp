@@ -17,6 +17,8 @@ constexpr float kTracerWidensFrom = 4;  // Metres from the camera.
 constexpr float kMaxTracerScale = 10;
 // Metres a second, squared: slower than this, a copy stands.
 constexpr float kStillSquared = 0.01f;
+// Metres: further than a copy goes in a frame, even as it makes up its way.
+constexpr float kMaxJumpCarried = 1;
 
 // The object of the character's hit zones, which names it.
 const SceneObject* CharacterOf(const SceneObject& part) {
@@ -44,16 +46,34 @@ void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
   _isOwnShot = true;
   const SceneObject* character = aimedAt ? CharacterOf(*aimedAt) : nullptr;
   _aimedAt = character ? Handle<const SceneObject>(*character) : Handle<const SceneObject>();
+  _aimedFrom = character ? character->Position() : Vec3(0);
+  _carried = _carryVelocity = Vec3(0);
 }
 
 // Before each step of the physics: the bullet goes on at the pace at which the copy goes on by
-// itself now, so that it meets the copy as its line met it at the shot however the copy has since
-// turned, started or stopped.
-void BulletTemplate::FollowAimedAt() {
+// itself now, and makes up at once the rest of the way that the copy has gone since the last step,
+// which a copy that moves once a frame, or makes up its own way, goes in jumps. So it meets the
+// copy as its line met it at the shot however the copy has since turned, started or stopped. A copy
+// that is put somewhere else takes it along no further.
+void BulletTemplate::FollowAimedAt(float deltaTime) {
   const auto* copy = _aimedAt ? _aimedAt->GetInParents<ICopyMotion>() : nullptr;
-  if (copy && _direction) {
-    Body().SetVelocity(*_direction * Speed() + copy->CopyVelocity());
+  if (!copy || !_direction) {
+    return;
   }
+  // What the bullet does by itself: a shell also falls.
+  const Vec3 own = Body().Velocity() - std::exchange(_carryVelocity, Vec3(0));
+  const Vec3 rest = _aimedAt->Position() - _aimedFrom - _carried;
+  if (SquaredLength(rest) > kMaxJumpCarried * kMaxJumpCarried) {
+    _aimedAt = {};
+    Body().SetVelocity(own);
+    return;
+  }
+  _carryVelocity = copy->CopyVelocity();
+  Body().SetVelocity(own + _carryVelocity);
+  if (SquaredLength(rest) > 0) {
+    Body().MovePosition(Body().Position() + rest);
+  }
+  _carried += rest + _carryVelocity * deltaTime;
 }
 
 bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
@@ -143,8 +163,8 @@ bool StandartBullet::JudgeOnTheWay(const Vec3& reached, double shotTime) {
   return true;
 }
 
-void StandartBullet::FixedStep(float) {
-  FollowAimedAt();
+void StandartBullet::FixedStep(float deltaTime) {
+  FollowAimedAt(deltaTime);
 }
 
 // A bullet crosses metres in a frame: the eye can follow only a long streak that does not dwindle.
@@ -170,10 +190,20 @@ void StandartBullet::OnContact(const Contact& contact) {
   }
 }
 
-// A shell flies far longer than a bullet, for which a copy stands ahead of its owner, so it goes as
-// fired on every client, along with nothing.
-void RigidbodyBullet::LaunchBullet(const Vec3& direction, double) {
-  Body().SetVelocity(direction * StartVelocityFactor);
+// A replayed shell makes up for the time that its message took along the way that it falls, so that
+// it bursts where and when it did for the shooter, by the copy that stood where its victim is now.
+// The stretch that is made up is swept like any other.
+void RigidbodyBullet::LaunchBullet(const Vec3& direction, double shotTime) {
+  const Vec3 velocity = direction * StartVelocityFactor;
+  const auto delay = static_cast<float>(
+      std::min<double>(std::abs(services::NetworkClient::ServerTime() - shotTime), DespawnTime));
+  const Vec3 gravity = Body().HasGravity() ? -kUp * PhysicsBody::kGravity : Vec3(0);
+  Body().SetVelocity(velocity + gravity * delay);
+  Body().MovePosition(Position() + velocity * delay + gravity * (delay * delay / 2));
+}
+
+void RigidbodyBullet::FixedStep(float deltaTime) {
+  FollowAimedAt(deltaTime);
 }
 
 void RigidbodyBullet::Update(float) {

@@ -36,9 +36,9 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
  protected:
   // The time is in seconds of the room's clock.
   virtual void LaunchBullet(const Vec3& direction, double shotTime) = 0;
-  // Sets the bullet's pace for the next step of the physics: its own and that of the copy that it
+  // Sets the bullet's way for the next step of the physics: its own and that of the copy that it
   // was aimed at.
-  void FollowAimedAt();
+  void FollowAimedAt(float deltaTime);
 
   PhysicsBody& Body() const;
   bool IsOwnShot() const { return _isOwnShot; }
@@ -58,6 +58,11 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   // Of this flight: whether it is this client's own shot, and the copy that it was aimed at.
   bool _isOwnShot = false;
   Handle<const SceneObject> _aimedAt;
+  // Where that copy stood at the shot, and how far the bullet has gone along with it since.
+  Vec3 _aimedFrom{0};
+  Vec3 _carried{0};
+  // Of the last step.
+  Vec3 _carryVelocity{0};
   Vec3 _muzzle{0};
   float _judgedReach = 0;
 };
@@ -83,13 +88,15 @@ class StandartBullet final : public BulletTemplate {
   Vec3 _startPosition{0};
 };
 
-// A shell: it falls as it flies, and bursts on anything but a character.
+// A shell: it falls as it flies, and bursts on anything but a character. A replayed one makes up
+// for the time that its message took.
 class RigidbodyBullet final : public BulletTemplate {
  public:
   // A shell flies as fired, and bursts on whatever it meets.
   bool PassesBy(const SceneObject&, const Vec3&) const override { return false; }
   float Speed() const override { return StartVelocityFactor; }
   void OnContact(const Contact& contact) override;
+  void FixedStep(float deltaTime) override;
   void Update(float deltaTime) override;
 
   // The damage falls from full at the centre to none at this many metres.
