@@ -170,8 +170,9 @@ TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
       GetParam(), kMatch, tally.Markers, tally.Counted, tally.Unhurtable, tally.TurnedCounted,
       tally.Turned);
   EXPECT_GT(tally.Counted, 0);
-  // Hardly a marker that hurts nothing, and most of what counts is seen.
-  EXPECT_LE(tally.Markers, tally.Counted + std::max(3, tally.Counted / 10));
+  // Hardly a marker that hurts nothing, but on a bot that had just come back, and most of what
+  // counts is seen.
+  EXPECT_LE(tally.Markers - tally.Unhurtable, tally.Counted + std::max(3, tally.Counted / 10));
   EXPECT_GE(tally.Markers, 0.8 * tally.Counted);
 }
 
