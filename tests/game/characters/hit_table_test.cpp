@@ -76,6 +76,13 @@ class Target {
     return _marksman.Shoot(Character(), run);
   }
 
+  // It runs round Bob at that range.
+  Outcome ShootCircling(float range) {
+    PutAt(Marksman::Place(range));
+    const auto circle = _bot ? Marksman::BotCircles(*_bot) : _marksman.AnnCircles();
+    return _marksman.Shoot(Character(), circle);
+  }
+
   Outcome ShootStanding(float range) {
     PutAt(Marksman::Place(range));
     return _marksman.Shoot(Character(), Stand());
@@ -169,7 +176,25 @@ TEST(HitTable, RunnersAndThoseWhoStopAtEachDelay) {
   }
 }
 
-// Every firearm, on a runner and on one that stands, at 10, 20, 40 and 80 m, at 60 ms.
+// A range that a firearm reaches: at least this many of its shots at one who stands there count.
+constexpr int kReached = 10;
+// What a runner should take of a firearm's hits on one who stands, and how far the hits that the
+// shooter sees may stray from those that count. A cell that falls short is marked "!".
+constexpr float kRunnersShare = 0.8f;
+constexpr int kMarkersStray = 2;
+// What every firearm holds at each range that it reaches: a bot's copy shows the hits that count,
+// while a player's copy, at the longer flights, shows fewer; and no runner is missed far more often
+// than one who stands.
+constexpr float kRunnersLeast = 0.6f;
+
+std::string Cell(const Outcome& running, const Outcome& standing) {
+  const bool isShort = running.Hits < kRunnersShare * standing.Hits ||
+                       std::abs(running.Markers - running.Hits) > kMarkersStray;
+  return Cell(running) + (isShort ? "!" : " ");
+}
+
+// Every firearm, on one that runs round Bob and on one that stands, at 10, 20, 40 and 80 m, at
+// 60 ms.
 TEST(HitTable, EveryFirearmAtEachRange) {
   const std::vector<std::string> firearms =
       IsLongForm()
@@ -177,7 +202,9 @@ TEST(HitTable, EveryFirearmAtEachRange) {
                                      "AK47",    "SCARb",  "M249", "BenelliM4", "DoubleBarrel",
                                      "MGLMK1S", "M24",    "M82A1"}
           : std::vector<std::string>{"M1911", "MP5", "M82A1"};
-  std::cout << "counted/markers of " << kShots << " shots at 60 ms each way\n"
+  std::cout << "counted/markers of " << kShots << " shots at 60 ms each way; ! marks a runner hit"
+            << " less than " << kRunnersShare
+            << " as often as one who stands, or markers more than " << kMarkersStray << " off\n"
             << "| firearm | m | player standing | running | bot standing | running |\n";
   for (const std::string& firearm : firearms) {
     Marksman marksman({.Delay = relay::Millis(60)});
@@ -186,12 +213,22 @@ TEST(HitTable, EveryFirearmAtEachRange) {
     for (const float range : {10.f, 20.f, 40.f, 80.f}) {
       // In this order.
       const Outcome playerStanding = player.ShootStanding(range);
-      const Outcome playerRunning = player.ShootRunning(range);
+      const Outcome playerRunning = player.ShootCircling(range);
       const Outcome botStanding = bot.ShootStanding(range);
-      const Outcome botRunning = bot.ShootRunning(range);
+      const Outcome botRunning = bot.ShootCircling(range);
       std::cout << fmt::format("| {:12} | {:2} | {} | {} | {} | {} |\n", firearm, range,
-                               Cell(playerStanding), Cell(playerRunning), Cell(botStanding),
-                               Cell(botRunning));
+                               Cell(playerStanding), Cell(playerRunning, playerStanding),
+                               Cell(botStanding), Cell(botRunning, botStanding));
+      for (const auto& [standing, running] :
+           {std::pair(playerStanding, playerRunning), {botStanding, botRunning}}) {
+        if (standing.Hits >= kReached) {
+          EXPECT_GE(running.Hits, kRunnersLeast * standing.Hits) << firearm << " " << range;
+        }
+      }
+      if (botStanding.Hits >= kReached) {
+        EXPECT_LE(std::abs(botRunning.Markers - botRunning.Hits), kMarkersStray)
+            << firearm << " " << range;
+      }
     }
   }
 }

@@ -55,6 +55,14 @@ class CopyTrace {
   float _widest = 0;
 };
 
+// Where one at `position` runs to go round Bob at `radius` metres: across the line to him, and back
+// onto the circle as far as it has left it.
+Vec3 RoundBob(const Vec3& position, float radius) {
+  const Vec3 outward = Flat(position - Marksman::kStage);
+  const float off = Length(outward) - radius;
+  return Normalized(glm::cross(kUp, Normalized(outward)) - Normalized(outward) * off);
+}
+
 }  // namespace
 
 Marksman::Marksman(const relay::NetworkFaults& faults) {
@@ -227,6 +235,21 @@ std::function<void()> Marksman::AnnJumps(const Vec3& direction) {
     }
     ++frame;
   };
+}
+
+std::function<void()> Marksman::AnnCircles() {
+  _ann->Engine();
+  const float radius = Length(Flat(AnnPlayer()->Position() - kStage));
+  return [this, radius] {
+    const auto ann = PlayerOf(*_ann);
+    _annThumbs->Face(kStage - ann->Position());
+    _annThumbs->Walk(RoundBob(ann->Position(), radius));
+  };
+}
+
+std::function<void()> Marksman::BotCircles(IBot& bot) {
+  const float radius = Length(Flat(bot.Position() - kStage));
+  return [&bot, radius] { BotRuns(bot, RoundBob(bot.Position(), radius)); };
 }
 
 void Marksman::BotRuns(IBot& bot, const Vec3& direction) {

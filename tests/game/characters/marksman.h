@@ -63,6 +63,10 @@ class Marksman : public Listener {
   std::function<void()> AnnStands();
   // She walks that way and jumps each second.
   std::function<void()> AnnJumps(const Vec3& direction);
+  // Ann, or the bot, runs round Bob at the distance where it starts, so that its distance holds
+  // however long Bob's shots take.
+  std::function<void()> AnnCircles();
+  static std::function<void()> BotCircles(IBot& bot);
   // The bot runs along the ground as it goes on a copy, telling its model how fast, towards
   // `direction` from where it stands; or it stands.
   static void BotRuns(IBot& bot, const Vec3& direction);

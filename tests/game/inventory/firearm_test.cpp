@@ -1,8 +1,11 @@
 #include "core/providers/time_provider.h"
+#include "game/characters/network/shot_lead.h"
 #include "game/hud/cameras/camera_switcher.h"
 #include "game/hud/input/input_controller.h"
 #include "game/inventory/aiming/aim_behavior.h"
+#include "game/inventory/bullets/bullet.h"
 #include "game/inventory/dispersion/dispersion.h"
+#include "kestrel/render/camera.h"
 #include "testing/armory_test.h"
 
 namespace ringfall::game {
@@ -55,6 +58,32 @@ TEST_F(FirearmTest, AnEmptyClipFiresNothingAndReloadsOnce) {
     EXPECT_FALSE(pistol->GetShootAvailable());
     _player->Inventory()->Weapons()->RemoveAll();
   }
+}
+
+// Copies stand ahead of their owners by the flight of the player's bullets, also before the firearm
+// in hand has fired.
+TEST_F(FirearmTest, TheLeadTakesTheSpeedOfTheFirearmTakenUp) {
+  const auto speedOf = [this](const std::string& calibre) {
+    const auto bullet = Get<IBulletFactory>()->CreateBullet(calibre);
+    const float speed = bullet->Speed();
+    bullet->Despawn();
+    return speed;
+  };
+  const Vec3 ahead = Camera::Main().Object().Position() + Camera::Main().Object().Forward() * 34.f;
+  const auto rifle = Arm(_player, "AK47", 30);
+  Fire(*rifle, 1);
+  const float rifleFlight = 34 / speedOf("7.62mm");
+  EXPECT_NEAR(ShotTime(ahead), rifleFlight, 1e-4f);
+
+  Arm(_player, "M82A1", 5);
+  EXPECT_NEAR(ShotTime(ahead), 34 / speedOf("0.50BMG"), 1e-4f);
+  _player->WeaponsContainer()->SetCurrentWeapon(rifle);
+  EXPECT_NEAR(ShotTime(ahead), rifleFlight, 1e-4f);
+
+  // Only this client's own player's firearms count.
+  const auto copy = AddCopy(2, {0, 0, 20});
+  copy->WeaponsContainer()->SetCurrentWeapon(Give(copy, "MP5"));
+  EXPECT_NEAR(ShotTime(ahead), rifleFlight, 1e-4f);
 }
 
 TEST_F(FirearmTest, AHugeStockDoesNotOverflow) {

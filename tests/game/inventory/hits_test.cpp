@@ -110,6 +110,18 @@ TEST_F(HitsTest, ASplashFallsWithDistanceAndSparesTheShooter) {
   EXPECT_EQ((std::array{HpOf(_shooter), HpOf(near), HpOf(far)}), (std::array{100, 40, 100}));
 }
 
+// Fired 0.4 s ago, a shell has come 15 m, falling: it has passed the wall 10 m ahead, so it bursts
+// there at once.
+TEST_F(HitsTest, AReplayedShellMakesUpForItsDelayAlongItsFall) {
+  const auto victim = AddPlayer(2, {0, 0, 11});
+  AddWall({0, 1, 10}, {4, 2, 0.1f});
+  StepFrames();
+  Launch("MGLMK1S", 100, {{0, 1.5f, 0}, kForward}, 0.4);
+  StepFrames(2);
+  EXPECT_LT(HpOf(victim), 100);
+  EXPECT_EQ(HpOf(_shooter), 100);
+}
+
 TEST_F(HitsTest, AMissingPoolCostsTheBulletOrTheWeaponAndNothingElse) {
   const auto pistol = Arm(_shooter, "Magnum", 6);
   core::PoolsManager::RemovePool("0.44mm");

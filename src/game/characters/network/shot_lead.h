@@ -23,8 +23,8 @@ float RoundTrip();
 float ShotTime(float distance, float speed);
 // The same, for this client's player's firearm, from its camera to a copy at that position.
 float ShotTime(const Vec3& position);
-// Metres a second of the bullets that this client's player fires: those of its last shot, or a
-// rifle's before any.
+// Metres a second of the bullets that this client's player fires: those of the firearm that it took
+// up or fired last, or a rifle's before any.
 void SetShotSpeed(float speed);
 
 // How far a copy stands ahead of its owner's sample after that many seconds: at no more than a

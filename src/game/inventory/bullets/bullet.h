@@ -48,8 +48,8 @@ class IBullet {
   // will be when the shot gets there, so the shot counts when its line meets the copy as the copy
   // stood at the shot. The bullet therefore goes along with every step of the copy that it was
   // aimed at, however that copy turns or stops on the way, and passes by every other copy that runs
-  // on by itself: one that runs into it is not hit where its owner is. A shell goes along with
-  // nothing.
+  // on by itself: one that runs into it is not hit where its owner is. A shell goes along too, and
+  // falls as it flies, but bursts on whatever it meets.
   virtual void CarryAlong(const SceneObject* aimedAt) = 0;
   // Whether this flight passes by the character of that object without a hit where it meets it at
   // that point: as above; and a replayed shot passes by a character whose damage is decided here
@@ -72,6 +72,9 @@ class IBulletFactory {
 
   // Warns and gives an empty handle when the calibre has no pool.
   virtual Handle<IBullet> CreateBullet(const std::string& bulletName) = 0;
+  // Metres a second of that calibre's bullets as they leave the muzzle; null when it has no pool,
+  // or none of its bullets is left.
+  virtual std::optional<float> Speed(const std::string& bulletName) = 0;
 };
 
 }  // namespace ringfall::game

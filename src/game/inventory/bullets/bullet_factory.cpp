@@ -21,4 +21,19 @@ Handle<IBullet> BulletFactory::CreateBullet(const std::string& bulletName) {
   return &object->Require<IBullet>();
 }
 
+// Every bullet of a calibre leaves at the same speed: one of them is taken out and put back at
+// once, before it is launched, the first time that its calibre is asked for.
+std::optional<float> BulletFactory::Speed(const std::string& bulletName) {
+  if (const auto known = _speeds.find(bulletName); known != _speeds.end()) {
+    return known->second;
+  }
+  SceneObject* object = _poolWrapper->Spawn(bulletName, Vec3(0), nullptr);
+  if (!object) {
+    return std::nullopt;
+  }
+  const float speed = object->Require<IBullet>().Speed();
+  _poolWrapper->Despawn(*object);
+  return _speeds[bulletName] = speed;
+}
+
 }  // namespace ringfall::game

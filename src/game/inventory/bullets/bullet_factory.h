@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/inventory/bullets/bullet.h"
 #include "kestrel/support/container.h"
 
@@ -21,10 +23,12 @@ class BulletFactory final : public IBulletFactory {
                 std::shared_ptr<IVesselParentStorage> parents);
 
   Handle<IBullet> CreateBullet(const std::string& bulletName) override;
+  std::optional<float> Speed(const std::string& bulletName) override;
 
  private:
   std::shared_ptr<core::IPoolWrapper> _poolWrapper;
   std::shared_ptr<IVesselParentStorage> _parents;
+  std::map<std::string, float, std::less<>> _speeds;
 };
 
 }  // namespace ringfall::game

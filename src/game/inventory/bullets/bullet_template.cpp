@@ -183,10 +183,20 @@ void StandartBullet::OnContact(const Contact& contact) {
   }
 }
 
-// A shell flies far longer than a bullet, for which a copy stands ahead of its owner, so it goes as
-// fired on every client, along with nothing.
-void RigidbodyBullet::LaunchBullet(const Vec3& direction, double) {
-  Body().SetVelocity(direction * StartVelocityFactor);
+// A replayed shell makes up for the time that its message took along the way that it falls, so that
+// it bursts where and when it did for the shooter, by the copy that stood where its victim is now.
+// The stretch that is made up is swept like any other.
+void RigidbodyBullet::LaunchBullet(const Vec3& direction, double shotTime) {
+  const Vec3 velocity = direction * StartVelocityFactor;
+  const auto delay = static_cast<float>(
+      std::min<double>(std::abs(services::NetworkClient::ServerTime() - shotTime), DespawnTime));
+  const Vec3 gravity = Body().HasGravity() ? -kUp * PhysicsBody::kGravity : Vec3(0);
+  Body().SetVelocity(velocity + gravity * delay);
+  Body().MovePosition(Position() + velocity * delay + gravity * (delay * delay / 2));
+}
+
+void RigidbodyBullet::FixedStep(float) {
+  FollowAimedAt();
 }
 
 void RigidbodyBullet::Update(float) {

@@ -84,13 +84,15 @@ class StandartBullet final : public BulletTemplate {
   Vec3 _startPosition{0};
 };
 
-// A shell: it falls as it flies, and bursts on anything but a character.
+// A shell: it falls as it flies, and bursts on anything but a character. A replayed one makes up
+// for the time that its message took.
 class RigidbodyBullet final : public BulletTemplate {
  public:
   // A shell flies as fired, and bursts on whatever it meets.
   bool PassesBy(const SceneObject&, const Vec3&) const override { return false; }
   float Speed() const override { return StartVelocityFactor; }
   void OnContact(const Contact& contact) override;
+  void FixedStep(float deltaTime) override;
   void Update(float deltaTime) override;
 
   // The damage falls from full at the centre to none at this many metres.

@@ -4,6 +4,7 @@
 #include "core/providers/time_provider.h"
 #include "game/characters/avatar/avatars_container.h"
 #include "game/characters/camera/avatar_camera.h"
+#include "game/characters/network/shot_lead.h"
 #include "game/characters/player/player.h"
 #include "game/inventory/aiming/aim_behavior.h"
 #include "game/inventory/animator/weapon_animator.h"
@@ -79,6 +80,16 @@ void Weapon::Release() {
   }
   _magazine->OnReload.RemoveAll(this);
   _magazine->Dispose();
+}
+
+// The copies that the player sees lead by the flight of the bullets that he fires, from the moment
+// that he takes the firearm up, not only once it has fired.
+void Weapon::TakenUp() {
+  if (Owner()->IsLocalPlayer()) {
+    if (const auto speed = _bulletFactory->Speed(WeaponData()->BulletName)) {
+      SetShotSpeed(*speed);
+    }
+  }
 }
 
 void Weapon::Fire(LogicUnit launch) {

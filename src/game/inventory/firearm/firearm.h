@@ -38,6 +38,7 @@ class Weapon final : public WeaponBase {
 
  private:
   void Release() override;
+  void TakenUp() override;
 
   void Fire(LogicUnit launch);
   void FirePellet(LogicUnit launch);

@@ -18,6 +18,12 @@ void WeaponBase::SetRotationToPosition(const Vec3& position) {
   Send(LogicUnit::SetLookAtPosition, position);
 }
 
+void WeaponBase::SetSelectedState(bool state) {
+  if (std::exchange(_selected, state) != state && state) {
+    TakenUp();
+  }
+}
+
 void WeaponBase::SetVisible(bool visible) {
   _visible = visible;
   Send(LogicUnit::SetVisible, visible);

@@ -21,7 +21,7 @@ class WeaponBase : public AbstractInventoryItem, public IWeapon {
   void SetVisible(bool visible) final;
   void SetVisibleHands(bool visible) final;
   void SetHandsMaterial(std::shared_ptr<const Material> material) final;
-  void SetSelectedState(bool state) final { _selected = state; }
+  void SetSelectedState(bool state) final;
   void SetParent(Handle<SceneObject> parentTransform) final;
   void SetRpcController(Handle<services::INetworkRPCController> controller) final;
   void SetViewportShotValues(const Vec2& values) final;
@@ -35,6 +35,8 @@ class WeaponBase : public AbstractInventoryItem, public IWeapon {
 
   // Runs once, as part of Dispose.
   virtual void Release() = 0;
+  // When its owner takes it into the hands.
+  virtual void TakenUp() {}
   bool IsDisposed() const { return _isDisposed; }
 
   // A removed weapon is still put away by its owner, but has no view any more.
