@@ -17,8 +17,8 @@ constexpr float kTracerWidensFrom = 4;  // Metres from the camera.
 constexpr float kMaxTracerScale = 10;
 // Metres a second, squared: slower than this, a copy stands.
 constexpr float kStillSquared = 0.01f;
-// Metres between two steps: a copy that goes further was put somewhere else.
-constexpr float kLeap = 2;
+// Metres: further than a copy goes in a frame, even as it makes up its way.
+constexpr float kMaxJumpCarried = 1;
 
 // The object of the character's hit zones, which names it.
 const SceneObject* CharacterOf(const SceneObject& part) {
@@ -45,28 +45,38 @@ void BulletTemplate::InitializationLogic(int ownerId, int damage, WeaponDataPtr 
 void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
   _isOwnShot = true;
   const SceneObject* character = aimedAt ? CharacterOf(*aimedAt) : nullptr;
+  // A character simulated here is judged where it is: nothing to go along with.
   const auto* victim = character ? character->Get<HitCollider>() : nullptr;
   _aimedAt = victim && !victim->JudgesShots() ? Handle<const SceneObject>(*character)
                                               : Handle<const SceneObject>();
-  _aimedAtPlace = _aimedAt ? _aimedAt->Position() : Vec3(0);
+  _aimedFrom = character ? character->Position() : Vec3(0);
+  _carried = _carryVelocity = Vec3(0);
 }
 
-// Before each step of the physics the bullet is put on by the way that the copy that it was aimed
-// at has gone since the last step, so that it meets the copy as its line met it at the shot however
-// the copy has since turned, started, stopped or made up its way. A copy's hit zones stand where
-// its object is shown, which moves between the steps and not during them, so that is what it
-// follows. One put somewhere else, as on a respawn, is no longer where the line met it.
-void BulletTemplate::FollowAimedAt() {
-  if (!_aimedAt) {
+// Before each step of the physics: the bullet goes on at the pace at which the copy goes on by
+// itself now, and makes up at once the rest of the way that the copy has gone since the last step,
+// which a copy that moves once a frame, or makes up its own way, goes in jumps. So it meets the
+// copy as its line met it at the shot however the copy has since turned, started or stopped. A copy
+// that is put somewhere else takes it along no further.
+void BulletTemplate::FollowAimedAt(float deltaTime) {
+  if (!_aimedAt || !_direction) {
     return;
   }
-  const Vec3 place = _aimedAt->Position();
-  if (Distance(place, _aimedAtPlace) > kLeap) {
+  const auto* copy = _aimedAt->GetInParents<ICopyMotion>();
+  // What the bullet does by itself: a shell also falls.
+  const Vec3 own = Body().Velocity() - std::exchange(_carryVelocity, Vec3(0));
+  const Vec3 rest = _aimedAt->Position() - _aimedFrom - _carried;
+  if (SquaredLength(rest) > kMaxJumpCarried * kMaxJumpCarried) {
     _aimedAt = {};
+    Body().SetVelocity(own);
     return;
   }
-  Body().SetPosition(Body().Position() + (place - _aimedAtPlace));
-  _aimedAtPlace = place;
+  _carryVelocity = copy ? copy->CopyVelocity() : Vec3(0);
+  Body().SetVelocity(own + _carryVelocity);
+  if (SquaredLength(rest) > 0) {
+    Body().MovePosition(Body().Position() + rest);
+  }
+  _carried += rest + _carryVelocity * deltaTime;
 }
 
 bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
@@ -156,8 +166,8 @@ bool StandartBullet::JudgeOnTheWay(const Vec3& reached, double shotTime) {
   return true;
 }
 
-void StandartBullet::FixedStep(float) {
-  FollowAimedAt();
+void StandartBullet::FixedStep(float deltaTime) {
+  FollowAimedAt(deltaTime);
 }
 
 // A bullet crosses metres in a frame: the eye can follow only a long streak that does not dwindle.
@@ -195,8 +205,8 @@ void RigidbodyBullet::LaunchBullet(const Vec3& direction, double shotTime) {
   Body().MovePosition(Position() + velocity * delay + gravity * (delay * delay / 2));
 }
 
-void RigidbodyBullet::FixedStep(float) {
-  FollowAimedAt();
+void RigidbodyBullet::FixedStep(float deltaTime) {
+  FollowAimedAt(deltaTime);
 }
 
 void RigidbodyBullet::Update(float) {

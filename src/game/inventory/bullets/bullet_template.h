@@ -36,8 +36,9 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
  protected:
   // The time is in seconds of the room's clock.
   virtual void LaunchBullet(const Vec3& direction, double shotTime) = 0;
-  // Puts the bullet on by the way that the copy that it was aimed at went since the last step.
-  void FollowAimedAt();
+  // Sets the bullet's way for the next step of the physics: its own and that of the copy that it
+  // was aimed at.
+  void FollowAimedAt(float deltaTime);
 
   PhysicsBody& Body() const;
   bool IsOwnShot() const { return _isOwnShot; }
@@ -57,8 +58,11 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   // Of this flight: whether it is this client's own shot, and the copy that it was aimed at.
   bool _isOwnShot = false;
   Handle<const SceneObject> _aimedAt;
-  // Where that copy stood at the last step.
-  Vec3 _aimedAtPlace{0};
+  // Where that copy stood at the shot, and how far the bullet has gone along with it since.
+  Vec3 _aimedFrom{0};
+  Vec3 _carried{0};
+  // Of the last step.
+  Vec3 _carryVelocity{0};
   Vec3 _muzzle{0};
   float _judgedReach = 0;
 };
