@@ -51,8 +51,10 @@ class ICopyMotion {
 // On a character's object: sorts what touches it into bullets, ground, backpacks and the zone.
 class HitCollider final : public Component, public IContactListener, public ITriggerListener {
  public:
-  // The attacker's id, the damage, the weapon, the zone's type, and what takes the bullet away.
-  using CollisionAction = Delegate<int, int, WeaponDataPtr, EHitType, Delegate<>>;
+  // The attacker's id, the damage, the weapon, the zone's type, what takes the bullet away, and
+  // when the bullet was fired by the room's clock.
+  using CollisionAction =
+      Delegate<int, int, WeaponDataPtr, EHitType, Delegate<>, std::optional<double>>;
   // With whether the character is now inside.
   using OnDropItemAreaAction = Delegate<std::shared_ptr<IDropItem>, bool>;
   using OnExitFromDeathArea = Delegate<bool>;
@@ -60,8 +62,14 @@ class HitCollider final : public Component, public IContactListener, public ITri
   explicit HitCollider(std::vector<HitColliderInfo> hitColliderInfos)
       : _hitColliderInfos(std::move(hitColliderInfos)) {}
 
-  // Switches the hit zones.
+  // Switches the hit zones. Switched on, they start a life that no shot has yet ended.
   void SetCollisionState(bool state);
+  // Of a copy whose death is told: the room-clock time of the shot that killed it, if a bullet did.
+  void SetKillingShot(std::optional<double> shotTime) { _killingShot = shotTime; }
+  // Takes a bullet of this client's own that was aimed at this copy and was fired no later than the
+  // shot that killed it, as a hit, in the step of that many seconds in which it gets as far as the
+  // copy: the news of the death may overtake such a bullet, and the copy's zones are off by then.
+  void TakeBulletFiredBeforeDeath(IBullet& bullet, float deltaTime);
   void SetCollisionAction(CollisionAction action) { _collisionAction = std::move(action); }
   void SetOnDropItemAreaAction(OnDropItemAreaAction action) { _dropItemAction = std::move(action); }
   void SetOnLeaveDeathArea(OnExitFromDeathArea action) { _exitOnDeathArea = std::move(action); }
@@ -112,6 +120,7 @@ class HitCollider final : public Component, public IContactListener, public ITri
   std::vector<Reached> _dropItemsViews;
   bool _judgesShots = false;
   JudgedCharacters* _judged = nullptr;
+  std::optional<double> _killingShot;
   // Where the object stood, by the room's clock, oldest first.
   struct Place {
     double Time = 0;

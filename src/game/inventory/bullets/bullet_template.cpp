@@ -55,8 +55,10 @@ void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
 // at has gone since the last step, so that it meets the copy as its line met it at the shot however
 // the copy has since turned, started, stopped or made up its way. A copy's hit zones stand where
 // its object is shown, which moves between the steps and not during them, so that is what it
-// follows. One put somewhere else, as on a respawn, is no longer where the line met it.
-void BulletTemplate::FollowAimedAt() {
+// follows. One put somewhere else, as on a respawn, is no longer where the line met it. The news of
+// the copy's death may come before the bullet gets there: the copy still takes it as it gets there
+// if the shot that killed was this one or a later one.
+void BulletTemplate::FollowAimedAt(float deltaTime) {
   if (!_aimedAt) {
     return;
   }
@@ -67,6 +69,9 @@ void BulletTemplate::FollowAimedAt() {
   }
   Body().SetPosition(Body().Position() + (place - _aimedAtPlace));
   _aimedAtPlace = place;
+  if (auto* copy = _aimedAt->Get<HitCollider>()) {
+    copy->TakeBulletFiredBeforeDeath(*this, deltaTime);
+  }
 }
 
 bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
@@ -89,6 +94,7 @@ void BulletTemplate::InitializationView(const Vec3& position, const Vec3& direct
                                         double shotTime) {
   _direction = direction;
   _muzzle = position;
+  _shotTime = shotTime;
   Object().Require<core::DespawnByTimeComponent>().InitDespawnByTime(DespawnTime);
   Object().SetPose(position, LookRotation(direction));
   LaunchBullet(direction, shotTime);
@@ -156,8 +162,8 @@ bool StandartBullet::JudgeOnTheWay(const Vec3& reached, double shotTime) {
   return true;
 }
 
-void StandartBullet::FixedStep(float) {
-  FollowAimedAt();
+void StandartBullet::FixedStep(float deltaTime) {
+  FollowAimedAt(deltaTime);
 }
 
 // A bullet crosses metres in a frame: the eye can follow only a long streak that does not dwindle.

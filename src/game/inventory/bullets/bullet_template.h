@@ -16,6 +16,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   Vec3 Dispersion() const final { return _dispersion; }
   void SetDispersion(const Vec3& dispersion) final { _dispersion = dispersion; }
   Vec3 Position() const final;
+  double ShotTime() const final { return _shotTime; }
 
   void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) final;
   void CarryAlong(const SceneObject* aimedAt) final;
@@ -36,8 +37,9 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
  protected:
   // The time is in seconds of the room's clock.
   virtual void LaunchBullet(const Vec3& direction, double shotTime) = 0;
-  // Puts the bullet on by the way that the copy that it was aimed at went since the last step.
-  void FollowAimedAt();
+  // Puts the bullet on by the way that the copy that it was aimed at went since the last step,
+  // before a step of that many seconds.
+  void FollowAimedAt(float deltaTime);
 
   PhysicsBody& Body() const;
   bool IsOwnShot() const { return _isOwnShot; }
@@ -60,6 +62,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   // Where that copy stood at the last step.
   Vec3 _aimedAtPlace{0};
   Vec3 _muzzle{0};
+  double _shotTime = 0;
   float _judgedReach = 0;
 };
 
