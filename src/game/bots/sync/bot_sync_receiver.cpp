@@ -42,7 +42,7 @@ void BotSpawnEvent(IBot& bot, const RelaySpawnBotData& spawn) {
 }
 
 void BotDieEvent(IBot& bot, const RelayDieBotData& death) {
-  bot.AvatarHittingController()->SetKillingShot(death.ShotTime);
+  bot.AvatarHittingController()->SetKillingShot(death.KillerId, death.ShotTime);
   bot.Model()->RaiseDieEvent(death.HitType, death.WeaponType, death.DamageType, death.KillerId,
                              death.WeaponId, death.AssistsId);
 }

@@ -85,9 +85,9 @@ void AvatarHittingController::Hit(const HitInfo& hitInfo) {
   }
 }
 
-void AvatarHittingController::SetKillingShot(std::optional<double> shotTime) {
+void AvatarHittingController::SetKillingShot(int killerId, std::optional<double> shotTime) {
   if (_binder) {
-    _binder->InvokeEvent(Unit::SetKillingShot, shotTime);
+    _binder->InvokeEvent(Unit::SetKillingShot, KillingShot{killerId, shotTime});
   }
 }
 

@@ -31,6 +31,12 @@ struct HitInfo {
   std::optional<double> ShotTime;
 };
 
+// Of a death: who killed, and when the bullet that killed was fired, if one did.
+struct KillingShot {
+  int ShooterId = 0;
+  std::optional<double> ShotTime;
+};
+
 // Turns what touches a character into damage, and keeps track of the loot within its reach.
 class IAvatarHittingController : public core::ILogic<EHittingLogicUnit>,
                                  public core::IUpdatable,
@@ -53,9 +59,10 @@ class IAvatarHittingController : public core::ILogic<EHittingLogicUnit>,
   // While the character takes the damage of a bullet's hit, the room-clock time when that bullet
   // was fired: a death that the hit brings about is told with it.
   virtual std::optional<double> ShotBeingTaken() const = 0;
-  // Of a copy, as its death is told: when the bullet that killed it was fired, if one did. This
-  // client's own bullets fired at it no later and still on their way hit it all the same.
-  virtual void SetKillingShot(std::optional<double> shotTime) = 0;
+  // Of a copy, as its death is told: who killed it, and when the bullet that killed it was fired,
+  // if one did. The killer's bullets fired at it no later and still on their way hit it all the
+  // same.
+  virtual void SetKillingShot(int killerId, std::optional<double> shotTime) = 0;
 
   // With the attacker's id, on every client.
   Event<int> OnHit;
@@ -85,7 +92,7 @@ class AvatarHittingController final : public IAvatarHittingController, public Li
     _invulnerabilityTime = invulnerabilityTime;
   }
   std::optional<double> ShotBeingTaken() const override { return _shotBeingTaken; }
-  void SetKillingShot(std::optional<double> shotTime) override;
+  void SetKillingShot(int killerId, std::optional<double> shotTime) override;
   void CustomUpdate(float deltaTime) override;
   void Dispose() override;
 

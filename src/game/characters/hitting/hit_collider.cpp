@@ -39,8 +39,9 @@ void HitCollider::Hit(int ownerId, WeaponDataPtr weaponData, int damage) {
 }
 
 void HitCollider::TakeBulletFiredBeforeDeath(IBullet& bullet, float deltaTime) {
-  if (!_killingShot || _hitColliderInfos.empty() ||
-      StampDifference(bullet.ShotTime(), *_killingShot) >= kSameShot) {
+  if (!_killingShot || !_killingShot->ShotTime || _killingShot->ShooterId != bullet.OwnerId() ||
+      _hitColliderInfos.empty() ||
+      StampDifference(bullet.ShotTime(), *_killingShot->ShotTime) >= kSameShot) {
     return;
   }
   const Vec3 step = bullet.Direction().value_or(Vec3(0)) * bullet.Speed() * deltaTime;

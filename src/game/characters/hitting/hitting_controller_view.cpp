@@ -24,8 +24,8 @@ void HittingControllerView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder->AddListenerObject(Unit::SetHitColliderState, this,
                              [this](bool state) { _hitCollider->SetCollisionState(state); });
   _binder->AddListenerObject(Unit::SetId, this, [this](int id) { _id = id; });
-  _binder->AddListenerObject(Unit::SetKillingShot, this, [this](std::optional<double> shotTime) {
-    _hitCollider->SetKillingShot(shotTime);
+  _binder->AddListenerObject(Unit::SetKillingShot, this, [this](const KillingShot& shot) {
+    _hitCollider->SetKillingShot(shot);
   });
   _binder->AddListenerObject(Unit::SetJudgesShots, this,
                              [this](bool judges) { _hitCollider->SetJudgesShots(judges); });
