@@ -57,7 +57,7 @@ void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
 // its object is shown, which moves between the steps and not during them, so that is what it
 // follows. One put somewhere else, as on a respawn, is no longer where the line met it. The news of
 // the copy's death may come before the bullet gets there: the copy still takes it as it gets there
-// if the shot that killed was this one or a later one.
+// if this shooter killed it with this shot or a later one.
 void BulletTemplate::FollowAimedAt(float deltaTime) {
   if (!_aimedAt) {
     return;
