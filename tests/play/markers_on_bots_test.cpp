@@ -37,6 +37,12 @@ struct Tally {
   // Of the markers on a bot that had just stopped or turned: all, and those that counted.
   int Turned = 0;
   int TurnedCounted = 0;
+  // The bots that Bob killed; of his markers, those on a bot already dead on the master: on a copy
+  // not yet told so, and on one told so, as the bullet that killed it or one fired before got
+  // there.
+  int Kills = 0;
+  int AfterTheKill = 0;
+  int AfterTheNews = 0;
 };
 
 class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
@@ -65,18 +71,22 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
     for (const auto& bot : BotsOf(*_ann)) {
       masters[bot->Id()] = bot;
     }
-    int unhurtable = 0;
+    int unhurtable = 0, kills = 0, afterTheKill = 0, afterTheNews = 0;
     for (const auto& copy : BotsOf(*_bob)) {
-      copy->AvatarHittingController()->OnHit.Add(this, [&, id = copy->Id()](int attacker) {
-        if (attacker != bob ||
-            !markerShots.try_emplace(id, kSameShot).first->second.IsNewShot(Time::Frame())) {
-          return;
-        }
-        markers[id].push_back(Time::Now() + lateness);
-        if (masters.contains(id) && masters[id]->IsInvulnerability()) {
-          ++unhurtable;
-        }
-      });
+      copy->AvatarHittingController()->OnHit.Add(
+          this, [&, id = copy->Id(), model = copy->Model()](int attacker) {
+            if (attacker != bob ||
+                !markerShots.try_emplace(id, kSameShot).first->second.IsNewShot(Time::Frame())) {
+              return;
+            }
+            markers[id].push_back(Time::Now() + lateness);
+            if (masters.contains(id) && masters[id]->IsInvulnerability()) {
+              ++unhurtable;
+            }
+            if (masters.contains(id) && !masters[id]->Model()->IsLive()) {
+              ++(model->IsLive() ? afterTheKill : afterTheNews);
+            }
+          });
     }
     for (const auto& bot : BotsOf(*_ann)) {
       bot->Model()->OnTakeDamage.Add(
@@ -86,6 +96,8 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
               counted[id].push_back(Time::Now());
             }
           });
+      bot->Model()->OnDie.Add(this, [&](EHitType, EDamageType, EWeaponType, int killer, int,
+                                        const std::vector<int>&) { kills += killer == bob; });
     }
     // Each bot's velocity on the master, by game time, over the last moments.
     std::map<int, std::deque<std::pair<double, Vec3>>> paces;
@@ -118,6 +130,9 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
     _ann->Wait(1);
     Tally tally = Count(markers, counted, turns);
     tally.Unhurtable = unhurtable;
+    tally.Kills = kills;
+    tally.AfterTheKill = afterTheKill;
+    tally.AfterTheNews = afterTheNews;
     return tally;
   }
 
@@ -166,9 +181,11 @@ TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
   std::cout << fmt::format(
       "at {} ms each way, {} game seconds: Bob saw {} hits on bots, {} counted, {} of his markers "
       "on bots that had just come back and could not be hurt; of his markers on a bot that had "
-      "stopped or turned in the last 0.3 s, {} of {} counted\n",
+      "stopped or turned in the last 0.3 s, {} of {} counted; he killed {} bots, and {} of his "
+      "markers "
+      "were on a bot already dead where it is simulated, {} of them before he was told so\n",
       GetParam(), kMatch, tally.Markers, tally.Counted, tally.Unhurtable, tally.TurnedCounted,
-      tally.Turned);
+      tally.Turned, tally.Kills, tally.AfterTheKill + tally.AfterTheNews, tally.AfterTheKill);
   EXPECT_GT(tally.Counted, 0);
   // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: the two differ by a
   // tenth at most.

@@ -41,8 +41,10 @@ TEST(BotRecordsTest, EveryRecordHasItsLayout) {
   ExpectBytes(RelayAirdropBotData{1234, kPlace, {-600, 300, 0}}, "822280000000C0007FFF800004D2");
   ExpectBytes(RelayBoolBotData{-1, true}, "00007FFF");
   ExpectBytes(RelayDieBotData{1234, -1, game::EHitType{1}, game::EWeaponType{6}, {}, -1, {7, 8, 9}},
-              "134BFFF1000C0FC30008000700000009");
-  ExpectBytes(RelayDieBotData{.DamageType = game::EDamageType{2}}, "0000000000002000");
+              "134BFFF1000C0FC3000000000008000700000009");
+  ExpectBytes(RelayDieBotData{.DamageType = game::EDamageType{2}}, "000000000000200000000000");
+  // A killing bullet's shot time follows, in milliseconds, flagged above the count.
+  ExpectBytes(RelayDieBotData{.ShotTime = 12.345}, "000000000040000000003039");
   ExpectBytes(RelaySpawnBotData{1234, kPlace}, "822280007FFF04D2");
   ExpectBytes(
       RelayStartBotData{1001, 3, 2, 1, true, -1, 4, kPlace, {}, EBotAiState{2}, EBotAiState{5}},
@@ -75,6 +77,10 @@ TEST(BotRecordsTest, ValuesOutOfRangeStayInTheirOwnField) {
   EXPECT_EQ(read.KillerId, -1);
   EXPECT_EQ(read.DamageType, game::EDamageType{0});
   EXPECT_EQ(read.AssistsId, std::vector(63, 3));
+  EXPECT_EQ(read.ShotTime, std::nullopt);
+  const auto shot =
+      ReadRecord<RelayDieBotData>(ToNetworkValue(RelayDieBotData{.ShotTime = 4294967.296 + 0.25}));
+  EXPECT_EQ(shot.value().ShotTime, 0.25);
 
   const RelayUpdateBotData update{
       .Velocity = {-0.03f, 1e9f, std::numeric_limits<float>::quiet_NaN()}};

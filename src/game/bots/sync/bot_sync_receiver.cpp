@@ -7,6 +7,7 @@
 #include "game/bots/creation/bot_arming.h"
 #include "game/bots/registry/bot_manager.h"
 #include "game/bots/sync/bot_sync_sender.h"
+#include "game/characters/hitting/avatar_hitting.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/network/shot_lead.h"
 #include "game/characters/registry/characters_storage.h"
@@ -47,6 +48,7 @@ void BotSpawnEvent(IBot& bot, const RelaySpawnBotData& spawn) {
 }
 
 void BotDieEvent(IBot& bot, const RelayDieBotData& death) {
+  bot.AvatarHittingController()->SetKillingShot(death.KillerId, death.ShotTime);
   bot.Model()->RaiseDieEvent(death.HitType, death.WeaponType, death.DamageType, death.KillerId,
                              death.WeaponId, death.AssistsId);
 }

@@ -3,6 +3,7 @@
 #include "game/bots/ai/ai_model.h"
 #include "game/bots/bot.h"
 #include "game/bots/registry/bot_manager.h"
+#include "game/characters/hitting/avatar_hitting.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/statistics/statistic_container.h"
@@ -122,13 +123,13 @@ void BotSyncSender::ReportLife(const Handle<IBot>& bot) {
     Report(bot, Code::BotStatistic,
            RelayStatBotData{bot->Id(), score->Kills(), score->Deaths(), score->Assists()});
   });
-  bot->Model()->OnDie.Add(this, [this, bot](EHitType hitType, EDamageType damageType,
-                                            EWeaponType weaponType, int killerId, int weaponId,
-                                            const std::vector<int>& assists) {
-    Report(
-        bot, Code::BotDie,
-        RelayDieBotData{bot->Id(), killerId, hitType, weaponType, damageType, weaponId, assists});
-  });
+  bot->Model()->OnDie.Add(
+      this, [this, bot](EHitType hitType, EDamageType damageType, EWeaponType weaponType,
+                        int killerId, int weaponId, const std::vector<int>& assists) {
+        Report(bot, Code::BotDie,
+               RelayDieBotData{bot->Id(), killerId, hitType, weaponType, damageType, weaponId,
+                               assists, bot->AvatarHittingController()->ShotBeingTaken()});
+      });
 }
 
 void BotSyncSender::ReportDecisions(const Handle<IBot>& bot) {

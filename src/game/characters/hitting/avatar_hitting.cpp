@@ -85,11 +85,19 @@ void AvatarHittingController::Hit(const HitInfo& hitInfo) {
   }
 }
 
-void AvatarHittingController::TakeDamage(const HitInfo& hitInfo, EDamageType damageType) const {
+void AvatarHittingController::SetKillingShot(int killerId, std::optional<double> shotTime) {
+  if (_binder) {
+    _binder->InvokeEvent(Unit::SetKillingShot, KillingShot{killerId, shotTime});
+  }
+}
+
+void AvatarHittingController::TakeDamage(const HitInfo& hitInfo, EDamageType damageType) {
   if (_activeTakeDamage && !IsInvulnerability()) {
+    _shotBeingTaken = hitInfo.ShotTime;
     _character->Model()->TakeDamage(hitInfo.Damage, hitInfo.HitType, damageType,
                                     hitInfo.WeaponData->WeaponType, hitInfo.WeaponData->Id,
                                     hitInfo.OwnerId);
+    _shotBeingTaken.reset();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/lbv/binder.h"
@@ -18,7 +19,7 @@ class IInventoryItemData;
 
 KESTREL_ENUM(EHittingLogicUnit, Hit, SetBulletAction, OnEnterDropItemArea, OnLeaveDropItemArea,
              OnLeaveDeathArea, OnEnterDeathArea, GetFreePlaceAround, SetFreePlaceFromView,
-             OnTouchGroundFromView, SetHitColliderState, SetId, SetJudgesShots);
+             OnTouchGroundFromView, SetHitColliderState, SetId, SetJudgesShots, SetKillingShot);
 
 struct HitInfo {
   int OwnerId = 0;
@@ -26,6 +27,14 @@ struct HitInfo {
   WeaponDataPtr WeaponData;
   EHitType HitType = EHitType::Normal;
   EDamageType DamageType = EDamageType::Weapon;
+  // Seconds of the room's clock when the bullet was fired, for a bullet's hit.
+  std::optional<double> ShotTime;
+};
+
+// Of a death: who killed, and when the bullet that killed was fired, if one did.
+struct KillingShot {
+  int ShooterId = 0;
+  std::optional<double> ShotTime;
 };
 
 // Turns what touches a character into damage, and keeps track of the loot within its reach.
@@ -47,6 +56,13 @@ class IAvatarHittingController : public core::ILogic<EHittingLogicUnit>,
   virtual void SetDeathAreaDamage(float damage) = 0;
   // In seconds.
   virtual void SetInvulnerability(float invulnerabilityTime) = 0;
+  // While the character takes the damage of a bullet's hit, the room-clock time when that bullet
+  // was fired: a death that the hit brings about is told with it.
+  virtual std::optional<double> ShotBeingTaken() const = 0;
+  // Of a copy, as its death is told: who killed it, and when the bullet that killed it was fired,
+  // if one did. The killer's bullets fired at it no later and still on their way hit it all the
+  // same.
+  virtual void SetKillingShot(int killerId, std::optional<double> shotTime) = 0;
 
   // With the attacker's id, on every client.
   Event<int> OnHit;
@@ -75,12 +91,14 @@ class AvatarHittingController final : public IAvatarHittingController, public Li
   void SetInvulnerability(float invulnerabilityTime) override {
     _invulnerabilityTime = invulnerabilityTime;
   }
+  std::optional<double> ShotBeingTaken() const override { return _shotBeingTaken; }
+  void SetKillingShot(int killerId, std::optional<double> shotTime) override;
   void CustomUpdate(float deltaTime) override;
   void Dispose() override;
 
  private:
   void Hit(const HitInfo& hitInfo);
-  void TakeDamage(const HitInfo& hitInfo, EDamageType damageType) const;
+  void TakeDamage(const HitInfo& hitInfo, EDamageType damageType);
   void SufferZone(float deltaTime);
   void EnterDropItemArea(const std::shared_ptr<IDropItem>& dropItem);
   void LeaveDropItemArea(const std::shared_ptr<IDropItem>& dropItem);
@@ -96,6 +114,7 @@ class AvatarHittingController final : public IAvatarHittingController, public Li
   // What the zone has done that does not yet make a whole hit point.
   float _deathAreaCountDamage = 0;
   float _invulnerabilityTime = 0;
+  std::optional<double> _shotBeingTaken;
   Delegate<> _bulletAction;
   Vec3 _freePlaceAround{0};
 };

@@ -1,5 +1,6 @@
 #include "game/characters/hitting/hit_collider.h"
 
+#include "game/characters/network/shot_lead.h"
 #include "game/inventory/bullets/bullet.h"
 #include "game/loot/backpacks/drop_item_view.h"
 #include "kestrel/physics/collider.h"
@@ -13,6 +14,9 @@ namespace {
 // Seconds of the room's clock that a trail goes back: longer than a shot's way to its victim
 // on any network where one can play.
 constexpr double kTrailSeconds = 2;
+// Seconds: shot times that differ by less are of the same shot, whatever rounding they took on the
+// way. Less than any firearm's cooldown.
+constexpr double kSameShot = 0.005;
 
 DropItemView* BackpackOf(const Collider& trigger) {
   const SceneObject& object = trigger.Object();
@@ -22,13 +26,28 @@ DropItemView* BackpackOf(const Collider& trigger) {
 }  // namespace
 
 void HitCollider::SetCollisionState(bool state) {
+  if (state) {
+    _killingShot.reset();
+  }
   for (const HitColliderInfo& zone : _hitColliderInfos) {
     zone.Collider->SetEnabled(state);
   }
 }
 
 void HitCollider::Hit(int ownerId, WeaponDataPtr weaponData, int damage) {
-  _collisionAction(ownerId, damage, std::move(weaponData), EHitType::Normal, nullptr);
+  _collisionAction(ownerId, damage, std::move(weaponData), EHitType::Normal, nullptr, std::nullopt);
+}
+
+void HitCollider::TakeBulletFiredBeforeDeath(IBullet& bullet, float deltaTime) {
+  if (!_killingShot || !_killingShot->ShotTime || _killingShot->ShooterId != bullet.OwnerId() ||
+      _hitColliderInfos.empty() ||
+      StampDifference(bullet.ShotTime(), *_killingShot->ShotTime) >= kSameShot) {
+    return;
+  }
+  const Vec3 step = bullet.Direction().value_or(Vec3(0)) * bullet.Speed() * deltaTime;
+  if (glm::dot(Object().Position() - bullet.Position(), step) <= glm::dot(step, step)) {
+    TakeBullet(bullet, _hitColliderInfos.front().Collider.Get());
+  }
 }
 
 // It joins the judged characters of its own engine as it next updates.
@@ -133,7 +152,7 @@ void HitCollider::TakeBullet(IBullet& bullet, Collider* zoneCollider) {
   if (zone != _hitColliderInfos.end()) {
     const int damage = TruncateToInt(static_cast<float>(bullet.Damage()) * zone->DamageModidier);
     _collisionAction(bullet.OwnerId(), damage, bullet.OwnerWeaponData(), zone->HitType,
-                     {&bullet, &IBullet::Despawn});
+                     {&bullet, &IBullet::Despawn}, bullet.ShotTime());
   }
 }
 

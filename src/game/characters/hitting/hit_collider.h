@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/characters/hitting/avatar_hitting.h"
 #include "game/characters/model/damage.h"
 #include "game/inventory/weapons/weapon_data.h"
 #include "kestrel/physics/contact.h"
@@ -51,8 +52,10 @@ class ICopyMotion {
 // On a character's object: sorts what touches it into bullets, ground, backpacks and the zone.
 class HitCollider final : public Component, public IContactListener, public ITriggerListener {
  public:
-  // The attacker's id, the damage, the weapon, the zone's type, and what takes the bullet away.
-  using CollisionAction = Delegate<int, int, WeaponDataPtr, EHitType, Delegate<>>;
+  // The attacker's id, the damage, the weapon, the zone's type, what takes the bullet away, and
+  // when the bullet was fired by the room's clock.
+  using CollisionAction =
+      Delegate<int, int, WeaponDataPtr, EHitType, Delegate<>, std::optional<double>>;
   // With whether the character is now inside.
   using OnDropItemAreaAction = Delegate<std::shared_ptr<IDropItem>, bool>;
   using OnExitFromDeathArea = Delegate<bool>;
@@ -60,8 +63,16 @@ class HitCollider final : public Component, public IContactListener, public ITri
   explicit HitCollider(std::vector<HitColliderInfo> hitColliderInfos)
       : _hitColliderInfos(std::move(hitColliderInfos)) {}
 
-  // Switches the hit zones.
+  // Switches the hit zones. Switched on, they start a life that no shot has yet ended.
   void SetCollisionState(bool state);
+  // Of a copy whose death is told: who killed it, and when, by the room's clock, the bullet that
+  // killed it was fired, if one did.
+  void SetKillingShot(const KillingShot& shot) { _killingShot = shot; }
+  // Takes a bullet of this client's own that was aimed at this copy and was fired by its killer no
+  // later than the shot that killed it, as a hit, in the step of that many seconds in which it gets
+  // as far as the copy: the news of the death may overtake such a bullet, and the copy's zones are
+  // off by then.
+  void TakeBulletFiredBeforeDeath(IBullet& bullet, float deltaTime);
   void SetCollisionAction(CollisionAction action) { _collisionAction = std::move(action); }
   void SetOnDropItemAreaAction(OnDropItemAreaAction action) { _dropItemAction = std::move(action); }
   void SetOnLeaveDeathArea(OnExitFromDeathArea action) { _exitOnDeathArea = std::move(action); }
@@ -112,6 +123,7 @@ class HitCollider final : public Component, public IContactListener, public ITri
   std::vector<Reached> _dropItemsViews;
   bool _judgesShots = false;
   JudgedCharacters* _judged = nullptr;
+  std::optional<KillingShot> _killingShot;
   // Where the object stood, by the room's clock, oldest first.
   struct Place {
     double Time = 0;

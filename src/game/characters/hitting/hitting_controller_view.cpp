@@ -24,14 +24,19 @@ void HittingControllerView::BinderInitialize(core::BinderRef<Unit> binder) {
   _binder->AddListenerObject(Unit::SetHitColliderState, this,
                              [this](bool state) { _hitCollider->SetCollisionState(state); });
   _binder->AddListenerObject(Unit::SetId, this, [this](int id) { _id = id; });
+  _binder->AddListenerObject(Unit::SetKillingShot, this, [this](const KillingShot& shot) {
+    _hitCollider->SetKillingShot(shot);
+  });
   _binder->AddListenerObject(Unit::SetJudgesShots, this,
                              [this](bool judges) { _hitCollider->SetJudgesShots(judges); });
 }
 
 void HittingControllerView::SendHit(int ownerId, int damage, WeaponDataPtr weaponData,
-                                    EHitType hitType, Delegate<> bulletAction) {
+                                    EHitType hitType, Delegate<> bulletAction,
+                                    std::optional<double> shotTime) {
   _binder->InvokeEvent(Unit::SetBulletAction, std::move(bulletAction));
-  _binder->InvokeEvent(Unit::Hit, HitInfo{ownerId, damage, std::move(weaponData), hitType});
+  _binder->InvokeEvent(Unit::Hit, HitInfo{ownerId, damage, std::move(weaponData), hitType,
+                                          EDamageType::Weapon, shotTime});
 }
 
 void HittingControllerView::SendDropItemArea(std::shared_ptr<IDropItem> dropItem, bool inArea) {

@@ -22,7 +22,7 @@ class HittingControllerView final : public core::View<EHittingLogicUnit> {
 
  private:
   void SendHit(int ownerId, int damage, WeaponDataPtr weaponData, EHitType hitType,
-               Delegate<> bulletAction);
+               Delegate<> bulletAction, std::optional<double> shotTime);
   void SendDropItemArea(std::shared_ptr<IDropItem> dropItem, bool inArea);
   void SendDeathArea(bool inArea);
   Vec3 FindFreePlace() const;

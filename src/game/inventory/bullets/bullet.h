@@ -41,6 +41,8 @@ class IBullet {
   virtual Vec3 Position() const = 0;
   // Metres a second as it leaves the muzzle.
   virtual float Speed() const = 0;
+  // Seconds of the room's clock when it was fired, once it is launched.
+  virtual double ShotTime() const = 0;
 
   virtual void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) = 0;
   // Makes this flight this client's own shot, aimed at the copy that `aimedAt` names, if any: a

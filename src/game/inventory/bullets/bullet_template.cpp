@@ -57,7 +57,9 @@ void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
 // itself now, and makes up at once the rest of the way that the copy has gone since the last step,
 // which a copy that moves once a frame, or makes up its own way, goes in jumps. So it meets the
 // copy as its line met it at the shot however the copy has since turned, started or stopped. A copy
-// that is put somewhere else takes it along no further.
+// that is put somewhere else takes it along no further. The news of the copy's death may come
+// before the bullet gets there: the copy still takes it as it gets there if this shooter killed it
+// with this shot or a later one.
 void BulletTemplate::FollowAimedAt(float deltaTime) {
   if (!_aimedAt || !_direction) {
     return;
@@ -77,6 +79,9 @@ void BulletTemplate::FollowAimedAt(float deltaTime) {
     Body().MovePosition(Body().Position() + rest);
   }
   _carried += rest + _carryVelocity * deltaTime;
+  if (auto* victim = _aimedAt->Get<HitCollider>()) {
+    victim->TakeBulletFiredBeforeDeath(*this, deltaTime);
+  }
 }
 
 bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
@@ -99,6 +104,7 @@ void BulletTemplate::InitializationView(const Vec3& position, const Vec3& direct
                                         double shotTime) {
   _direction = direction;
   _muzzle = position;
+  _shotTime = shotTime;
   Object().Require<core::DespawnByTimeComponent>().InitDespawnByTime(DespawnTime);
   Object().SetPose(position, LookRotation(direction));
   LaunchBullet(direction, shotTime);

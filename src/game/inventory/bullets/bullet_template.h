@@ -16,6 +16,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   Vec3 Dispersion() const final { return _dispersion; }
   void SetDispersion(const Vec3& dispersion) final { _dispersion = dispersion; }
   Vec3 Position() const final;
+  double ShotTime() const final { return _shotTime; }
 
   void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) final;
   void CarryAlong(const SceneObject* aimedAt) final;
@@ -64,6 +65,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   // Of the last step.
   Vec3 _carryVelocity{0};
   Vec3 _muzzle{0};
+  double _shotTime = 0;
   float _judgedReach = 0;
 };
 

@@ -95,6 +95,13 @@ Vec3 VelocityOf(uint32_t word) {
   return {axis(2 * kVelocityBits), axis(kVelocityBits), axis(0)};
 }
 
+// In milliseconds; unsigned arithmetic wraps as the clock does.
+uint32_t StampWord(double stamp) {
+  return std::isfinite(stamp)
+             ? static_cast<uint32_t>(std::llround(std::fmod(stamp, kClockWrap) * 1000))
+             : 0u;
+}
+
 size_t DieLength(size_t assists) {
   return RelayDieBotData::BaseLength + 4 * ((assists + 1) / 2);
 }
@@ -169,8 +176,9 @@ Bytes RelayDieBotData::Serialize() const {
   const uint32_t who = SerializeID(Id, 18) | SerializeID(KillerId, 4) | Bits(HitType, 4, 0);
   const uint32_t how = RelayUtilsSerialize::Serialize(static_cast<int>(WeaponType), 5, 17) |
                        RelayUtilsSerialize::Serialize(static_cast<int>(DamageType), 5, 12) |
-                       RelayUtilsSerialize::Serialize(WeaponId, 6, 6) | Bits(count, 6, 0);
-  Bytes bytes = Pack(DieLength(count), {who, how});
+                       RelayUtilsSerialize::Serialize(WeaponId, 6, 6) | Bits(count, 6, 0) |
+                       Bits(ShotTime.has_value(), 1, 22);
+  Bytes bytes = Pack(DieLength(count), {who, how, StampWord(ShotTime.value_or(0))});
   relay::ByteWriter writer(bytes);
   for (size_t i = 0; i < count; i += 2) {
     const uint32_t high = i + 1 < count ? SerializeID(AssistsId[i + 1], 16) : 0;
@@ -186,6 +194,7 @@ std::optional<RelayDieBotData> RelayDieBotData::Deserialize(ByteView bytes) {
   relay::ByteReader reader(bytes);
   const auto who = reader.Read<uint32_t>();
   const auto how = reader.Read<uint32_t>();
+  const auto shot = reader.Read<uint32_t>();
   const auto count = Field<size_t>(how, 6, 0);
   if (bytes.size() != DieLength(count)) {
     return std::nullopt;
@@ -197,6 +206,9 @@ std::optional<RelayDieBotData> RelayDieBotData::Deserialize(ByteView bytes) {
       static_cast<game::EWeaponType>(RelayUtilsSerialize::Deserialize(how, 5, 17)),
       static_cast<game::EDamageType>(RelayUtilsSerialize::Deserialize(how, 5, 12)),
       RelayUtilsSerialize::Deserialize(how, 6, 6)};
+  if (Field<bool>(how, 1, 22)) {
+    record.ShotTime = shot / 1000.0;
+  }
   while (reader.Remaining() > 0) {
     const auto pair = reader.Read<uint32_t>();
     record.AssistsId.push_back(DeserializeID(pair, 0));

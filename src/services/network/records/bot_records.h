@@ -86,7 +86,7 @@ struct RelayBoolBotData {
 struct RelayDieBotData {
   static constexpr uint8_t kCode = 'F';
   // Each pair of assists adds four bytes.
-  static constexpr size_t BaseLength = 8;
+  static constexpr size_t BaseLength = 12;
 
   int Id = 0;
   int KillerId = 0;
@@ -96,6 +96,9 @@ struct RelayDieBotData {
   int WeaponId = 0;
   // The first 63 travel.
   std::vector<int> AssistsId;
+  // Seconds of the room's clock when the bullet that killed was fired, if a bullet did; it travels
+  // in milliseconds, and wraps with the clock.
+  std::optional<double> ShotTime;
 
   relay::Bytes Serialize() const;
   static std::optional<RelayDieBotData> Deserialize(relay::ByteView bytes);

@@ -1,0 +1,101 @@
+#include "game/bots/bot_match.h"
+#include "game/characters/hitting/avatar_hitting.h"
+#include "game/characters/marksman.h"
+#include "kestrel/scene/time.h"
+#include "testing/shot_frames.h"
+
+// The news of a bot's death may come to the shooter before the bullet that killed it gets to the
+// bot's copy: the master judges the bullet as it gets to the bot, and the news is read first in the
+// frame that the shooter's bullet gets to the copy. That bullet still shows him its hit; those that
+// he fired after it, still on their way, do not.
+namespace ringfall::game {
+namespace {
+
+// Metres, and milliseconds each way: a 5.56 mm bullet flies half a second, in which two more
+// follow.
+constexpr float kRange = 100;
+constexpr int kDelay = 0;
+constexpr int kFramesBetweenShots = 5;
+constexpr int kShots = 3;
+// Before the first shot, for the aim to come to rest.
+constexpr int kSettleFrames = 30;
+
+// Bob fires at a bot far away that one hit kills, and counts the hit markers on its copy.
+class KillingShot : public testing::Test, public Listener {
+ protected:
+  KillingShot() {
+    _marksman.Arm("SCARb");
+    _bot = _marksman.NewBot();
+    Park(*_bot, Marksman::Place(kRange));
+    _marksman.Ann().Wait(4);
+    _copy = CharacterOf(_bob, _bot->Id());
+    _copy->AvatarHittingController()->OnHit.Add(this, [this](int attacker) {
+      _bob.Engine();
+      _markers += attacker == _bobId && _markerShots.IsNewShot(Time::Frame());
+    });
+    _copy->Model()->OnDie.Add(this, [this](EHitType, EDamageType, EWeaponType, int, int,
+                                           const std::vector<int>&) { _told = true; });
+    _bot->Model()->OnDie.Add(this, [this](EHitType, EDamageType, EWeaponType, int killer, int,
+                                          const std::vector<int>&) { _kills += killer == _bobId; });
+    PlayerOf(_bob)->WeaponsContainer()->OnCurrentWeaponShot.Add(
+        this, [this] { _shotsBeforeTheNews += !_told; });
+    _marksman.Ann().Engine();
+    _bot->Model()->SetHp(1);
+  }
+
+  // Bob's shots, `kFramesBetweenShots` apart; `frame` is told each frame's number from the first
+  // shot on, on Ann's client.
+  void Fire(const std::function<void(int frame)>& frame = [](int) {}) {
+    drive::Thumbs thumbs(_bob);
+    const Vec3 chest = _copy->Position() + kUp * 1.2f;
+    std::optional<int> finger;
+    for (int each = -kSettleFrames; each < kShots * kFramesBetweenShots; ++each) {
+      thumbs.AimAt(chest);
+      if (finger) {
+        _bob.LiftFinger(*std::exchange(finger, std::nullopt));
+      } else if (each >= 0 && each % kFramesBetweenShots == 0) {
+        finger = _bob.FingerDown(_bob.PlaceOf("ShotButton"));
+      }
+      _bob.Step();
+      _marksman.Ann().Engine();
+      frame(each);
+    }
+    if (finger) {
+      _bob.LiftFinger(*finger);
+    }
+    _bob.Wait(1.5f);
+  }
+
+  Marksman _marksman{{.Delay = relay::Millis(kDelay)}};
+  std::shared_ptr<IBot> _bot;
+  drive::Driver& _bob = _marksman.Bob();
+  int _bobId = PlayerOf(_bob)->Id();
+  std::shared_ptr<ICharacter> _copy;
+  ShotFrames _markerShots{2};
+  int _markers = 0, _kills = 0, _shotsBeforeTheNews = 0;
+  bool _told = false;
+};
+
+TEST_F(KillingShot, ShowsItsHitThoughTheDeathIsToldFirstAndNoLaterShotDoes) {
+  Fire();
+  ASSERT_EQ(_kills, 1);
+  // The shot that killed, and those after it, were on their way when the death was told.
+  ASSERT_EQ(_shotsBeforeTheNews, kShots);
+  EXPECT_EQ(_markers, 1);
+}
+
+// Killed by the zone, not by a bullet, while all of Bob's are on their way: none shows a hit.
+TEST_F(KillingShot, NoneOfTheShotsOnTheirWayToABotThatTheZoneKillsShowsAHit) {
+  Fire([this](int frame) {
+    if (frame == (kShots - 1) * kFramesBetweenShots + 1) {
+      _bot->Model()->TakeDamage(1, EHitType::Normal, EDamageType::DeathArea, EWeaponType::None, 0,
+                                _bot->Id());
+    }
+  });
+  ASSERT_FALSE(_bot->Model()->IsLive());
+  ASSERT_EQ(_kills, 0);
+  EXPECT_EQ(_markers, 0);
+}
+
+}  // namespace
+}  // namespace ringfall::game
