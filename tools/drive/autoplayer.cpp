@@ -188,8 +188,12 @@ void Autoplayer::Shoot(const Character& player, const Character& enemy) {
   const Vec3 drift =
       last && last->Id == now.Id ? Flat(now.Offset - last->Offset) / Time::Delta() : Vec3(0);
   const float distance = Length(now.Offset);
-  const float degreesOff = _thumbs.AimAt(
-      ChestOf(enemy) + drift * (kAimLag + distance / kBulletSpeed) + Sway(now.Offset));
+  // The copy of an enemy simulated elsewhere already stands where a shot fired now finds him: the
+  // player aims at what he sees. One simulated here is met where he will be as the bullet gets
+  // there.
+  const float flight = enemy.IsLocal() ? distance / kBulletSpeed : 0;
+  const float degreesOff =
+      _thumbs.AimAt(ChestOf(enemy) + drift * (kAimLag + flight) + Sway(now.Offset));
   const float lagDegrees = std::atan2(Length(drift) * kAimLag, distance) * kRadToDeg;
   const bool hasReacted = _secondsAiming > kReaction || !IsSurvival(_driver.SceneContainer());
   if (hasReacted && degreesOff < std::atan2(kTargetRadius, distance) * kRadToDeg + lagDegrees + 1) {
