@@ -188,8 +188,9 @@ TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
       tally.Turned, tally.Kills, tally.AfterTheKill + tally.AfterTheNews, tally.AfterTheKill);
   EXPECT_GT(tally.Counted, 0);
   // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: the two differ by a
-  // tenth at most.
-  EXPECT_NEAR(tally.Markers, tally.Counted, std::max(3, tally.Counted / 10));
+  // sixth at most. Past the delay's first tenth of a second the markers gain those on a bot that
+  // has died on the master and of which the news is still on its way.
+  EXPECT_NEAR(tally.Markers, tally.Counted, std::max(3, tally.Counted / 6));
 }
 
 }  // namespace
