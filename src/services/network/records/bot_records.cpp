@@ -121,12 +121,8 @@ std::optional<RelayAiAimBotData> RelayAiAimBotData::Deserialize(ByteView bytes) 
 }
 
 Bytes RelayUpdateBotData::Serialize() const {
-  // Unsigned arithmetic wraps as the clock does.
-  const auto stamp = std::isfinite(Stamp)
-                         ? static_cast<uint32_t>(std::llround(std::fmod(Stamp, kClockWrap) * 1000))
-                         : 0u;
-  return Pack(Length, {XAndY(Position), ZAndId(Position, Id), stamp, VelocityWord(Velocity),
-                       Bits(Hp, 16, 0)});
+  return Pack(Length, {XAndY(Position), ZAndId(Position, Id), StampWord(Stamp),
+                       VelocityWord(Velocity), Bits(Hp, 16, 0)});
 }
 
 std::optional<RelayUpdateBotData> RelayUpdateBotData::Deserialize(ByteView bytes) {
