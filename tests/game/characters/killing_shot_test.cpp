@@ -48,21 +48,15 @@ class KillingShot : public testing::Test, public Listener {
   void Fire(const std::function<void(int frame)>& frame = [](int) {}) {
     drive::Thumbs thumbs(_bob);
     const Vec3 chest = _copy->Position() + kUp * 1.2f;
-    std::optional<int> finger;
+    Tapping trigger(_bob, "ShotButton");
     for (int each = -kSettleFrames; each < kShots * kFramesBetweenShots; ++each) {
       thumbs.AimAt(chest);
-      if (finger) {
-        _bob.LiftFinger(*std::exchange(finger, std::nullopt));
-      } else if (each >= 0 && each % kFramesBetweenShots == 0) {
-        finger = _bob.FingerDown(_bob.PlaceOf("ShotButton"));
-      }
+      trigger.Frame(each >= 0 && each % kFramesBetweenShots == 0);
       _bob.Step();
       _marksman.Ann().Engine();
       frame(each);
     }
-    if (finger) {
-      _bob.LiftFinger(*finger);
-    }
+    trigger.Release();
     _bob.Wait(1.5f);
   }
 

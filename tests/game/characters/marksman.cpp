@@ -65,6 +65,20 @@ Vec3 RoundBob(const Vec3& position, float radius) {
 
 }  // namespace
 
+void Tapping::Frame(bool now) {
+  if (_finger) {
+    Release();
+  } else if (now) {
+    _finger = _driver->FingerDown(_driver->PlaceOf(_button));
+  }
+}
+
+void Tapping::Release() {
+  if (_finger) {
+    _driver->LiftFinger(*std::exchange(_finger, std::nullopt));
+  }
+}
+
 Marksman::Marksman(const relay::NetworkFaults& faults) {
   _party.Server().Network().SetFaults(faults);
   for (std::optional<Driver>* client : {&_ann, &_bob}) {
@@ -149,8 +163,7 @@ Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()
   bob->WeaponsContainer()->OnCurrentWeaponShot.Add(this, [&] { ++shots; });
   drive::Thumbs thumbs(*_bob);
   CopyTrace trace(*_bob, copy);
-  std::optional<int> finger;
-  const std::string button = _bob->IsVisible("ShotButton") ? "ShotButton" : "ShotButtonForSniper";
+  Tapping trigger(*_bob, _bob->IsVisible("ShotButton") ? "ShotButton" : "ShotButtonForSniper");
   int frame = 0;
   for (; shots < kShots; ++frame) {
     if (frame > kMostFramesAShot * kShots) {
@@ -161,17 +174,11 @@ Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()
     move();
     Heal(target);
     thumbs.AimAt(trace.Drawn() + kUp * 1.2f + kRight * ahead);
-    if (finger) {
-      _bob->LiftFinger(*std::exchange(finger, std::nullopt));
-    } else if (frame >= kSettleFrames && frame % kFramesBetweenShots == 0) {
-      finger = _bob->FingerDown(_bob->PlaceOf(button));
-    }
+    trigger.Frame(frame >= kSettleFrames && frame % kFramesBetweenShots == 0);
     _bob->Step();
     trace.Take();
   }
-  if (finger) {
-    _bob->LiftFinger(*finger);
-  }
+  trigger.Release();
   if (std::getenv("RINGFALL_STORY")) {
     std::cout << shots << " shots in " << frame << " frames\n";
   }
@@ -226,14 +233,9 @@ std::function<void()> Marksman::AnnStands() {
 }
 
 std::function<void()> Marksman::AnnJumps(const Vec3& direction) {
-  return [this, walk = AnnWalks(direction), frame = 0, finger = std::optional<int>()]() mutable {
+  return [walk = AnnWalks(direction), frame = 0, jump = Tapping(*_ann, "JumpButton")]() mutable {
     walk();
-    if (finger) {
-      _ann->LiftFinger(*std::exchange(finger, std::nullopt));
-    } else if (frame % kFramesBetweenJumps == 0) {
-      finger = _ann->FingerDown(_ann->PlaceOf("JumpButton"));
-    }
-    ++frame;
+    jump.Frame(frame++ % kFramesBetweenJumps == 0);
   };
 }
 

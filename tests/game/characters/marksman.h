@@ -16,6 +16,23 @@ namespace ringfall::game {
 class IBot;
 class ICharacter;
 
+// A finger that taps one of a client's buttons: down in one frame, lifted in the next.
+class Tapping {
+ public:
+  Tapping(drive::Driver& driver, std::string button)
+      : _driver(&driver), _button(std::move(button)) {}
+
+  // Once a frame, before the client steps: the finger lifts if it is down, else goes down if `now`.
+  void Frame(bool now);
+  // Lifts the finger if it is down.
+  void Release();
+
+ private:
+  drive::Driver* _driver;
+  std::string _button;
+  std::optional<int> _finger;
+};
+
 // Two whole clients in a Deathmatch on a private server, on a wide stage high above the map: Ann
 // is the room's master, with her bots, and Bob shoots at her or at one of her bots as he sees them.
 class Marksman : public Listener {
