@@ -187,10 +187,12 @@ TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
       GetParam(), kMatch, tally.Markers, tally.Counted, tally.Unhurtable, tally.TurnedCounted,
       tally.Turned, tally.Kills, tally.AfterTheKill + tally.AfterTheNews, tally.AfterTheKill);
   EXPECT_GT(tally.Counted, 0);
-  // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: the two differ by a
-  // sixth at most. Past the delay's first tenth of a second the markers gain those on a bot that
-  // has died on the master and of which the news is still on its way.
-  EXPECT_NEAR(tally.Markers, tally.Counted, std::max(3, tally.Counted / 6));
+  // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: on bots that live on
+  // the master, the two differ by a tenth at most. The markers also gain those on a bot that has
+  // died on the master while the news is on its way, one or two a kill once the delay is a tenth of
+  // a second or more: all of them together stay within a fifth.
+  EXPECT_NEAR(tally.Markers - tally.AfterTheKill, tally.Counted, std::max(3, tally.Counted / 10));
+  EXPECT_NEAR(tally.Markers, tally.Counted, std::max(3, tally.Counted / 5));
 }
 
 }  // namespace

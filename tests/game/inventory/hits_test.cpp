@@ -66,24 +66,25 @@ TEST_F(HitsTest, ALateBulletCatchesUpWithoutSkippingAnything) {
 }
 
 // A copy of a character simulated elsewhere stands where its owner will be when the shot gets
-// there: the shooter's own bullet meets it as its line met it at the shot, however the copy makes
-// up its way while the bullet flies, but not once it is put somewhere else. A character whose
-// damage is decided here is met where it is.
-TEST_F(HitsTest, AnOwnShotMeetsTheCopyThatItsLineMetHoweverTheCopyIsPutAside) {
+// there. The shooter's own bullet flies on its own line, as the shot does where it is decided, and
+// meets the copy as it stands when the bullet gets there: past a wall beside the line that a bullet
+// carried along with the copy's steps aside would have run into. A copy put somewhere else, and a
+// character whose damage is decided here, are missed once they have left the line.
+TEST_F(HitsTest, AnOwnShotMeetsTheCopyOnItsOwnLine) {
   struct Case {
     const char* What;
     bool IsCopy;
-    // Metres aside each frame, for so many frames.
-    float Step;
-    int Frames;
+    // Metres aside in each frame after the shot.
+    std::vector<float> Aside;
     int Markers;
   };
   const auto rifle = Arm(_shooter, "AK47", 30);
+  AddWall({1.5f, 1, 15}, {2, 2, 10});
   int id = 2;
-  for (const auto& [what, isCopy, step, frames, expected] :
-       {Case{"a copy that makes up its way", true, 0.25f, 10, 1},
-        {"a character simulated here", false, 0.25f, 10, 0},
-        {"a copy put somewhere else", true, 5, 1, 0}}) {
+  for (const auto& [what, isCopy, aside, expected] :
+       {Case{"a copy that steps aside by a wall and back", true, {0.3f, 0.6f, 0.3f, 0}, 1},
+        {"a copy put somewhere else", true, {5}, 0},
+        {"a character simulated here", false, {0.25f, 0.5f, 0.75f, 1, 1.25f, 1.5f}, 0}}) {
     const Vec3 mark{0, 0, 30};
     const auto target = isCopy ? AddCopy(id++, mark) : AddPlayer(id++, mark);
     int markers = 0;
@@ -91,8 +92,8 @@ TEST_F(HitsTest, AnOwnShotMeetsTheCopyThatItsLineMetHoweverTheCopyIsPutAside) {
     Camera::Main().Object().LookAt(mark + Vec3(0, 1.2f, 0));
     StepFrames();
     rifle->ShotToCameraDirection();
-    for (int frame = 1; frame <= frames; ++frame) {
-      target->Model()->SetPosition(mark + kRight * (step * static_cast<float>(frame)), true);
+    for (const float metres : aside) {
+      target->Model()->SetPosition(mark + kRight * metres, true);
       StepFrames();
     }
     StepSeconds(1);

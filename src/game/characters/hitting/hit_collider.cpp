@@ -38,14 +38,14 @@ void HitCollider::Hit(int ownerId, WeaponDataPtr weaponData, int damage) {
   _collisionAction(ownerId, damage, std::move(weaponData), EHitType::Normal, nullptr, std::nullopt);
 }
 
-void HitCollider::TakeBulletFiredBeforeDeath(IBullet& bullet, float deltaTime) {
+void HitCollider::TakeBulletFiredBeforeDeath(IBullet& bullet, const Vec3& at, float deltaTime) {
   if (!_killingShot || !_killingShot->ShotTime || _killingShot->ShooterId != bullet.OwnerId() ||
       _hitColliderInfos.empty() ||
       StampDifference(bullet.ShotTime(), *_killingShot->ShotTime) >= kSameShot) {
     return;
   }
   const Vec3 step = bullet.Direction().value_or(Vec3(0)) * bullet.Speed() * deltaTime;
-  if (glm::dot(Object().Position() - bullet.Position(), step) <= glm::dot(step, step)) {
+  if (glm::dot(Object().Position() - at, step) <= glm::dot(step, step)) {
     TakeBullet(bullet, _hitColliderInfos.front().Collider.Get());
   }
 }

@@ -70,9 +70,9 @@ class HitCollider final : public Component, public IContactListener, public ITri
   void SetKillingShot(const KillingShot& shot) { _killingShot = shot; }
   // Takes a bullet of this client's own that was aimed at this copy and was fired by its killer no
   // later than the shot that killed it, as a hit, in the step of that many seconds in which it gets
-  // as far as the copy: the news of the death may overtake such a bullet, and the copy's zones are
-  // off by then.
-  void TakeBulletFiredBeforeDeath(IBullet& bullet, float deltaTime);
+  // as far as the copy, standing at `at` against it: the news of the death may overtake such a
+  // bullet, and the copy's zones are off by then.
+  void TakeBulletFiredBeforeDeath(IBullet& bullet, const Vec3& at, float deltaTime);
   void SetCollisionAction(CollisionAction action) { _collisionAction = std::move(action); }
   void SetOnDropItemAreaAction(OnDropItemAreaAction action) { _dropItemAction = std::move(action); }
   void SetOnLeaveDeathArea(OnExitFromDeathArea action) { _exitOnDeathArea = std::move(action); }

@@ -48,10 +48,12 @@ class IBullet {
   // Makes this flight this client's own shot, aimed at the copy that `aimedAt` names, if any: a
   // copy of a character simulated elsewhere, which goes on by itself. A copy stands where its owner
   // will be when the shot gets there, so the shot counts when its line meets the copy as the copy
-  // stood at the shot. The bullet therefore goes along with every step of the copy that it was
-  // aimed at, however that copy turns or stops on the way, and passes by every other copy that runs
-  // on by itself: one that runs into it is not hit where its owner is. A shell goes along too, and
-  // falls as it flies, but bursts on whatever it meets.
+  // stood at the shot. The bullet therefore flies on its own line, which meets the scenery as the
+  // shot does where it is decided, and meets the copy that it was aimed at where that copy's owner
+  // was, as far as this client has heard by then, when the shot got as far as the bullet is; and it
+  // passes by every other copy that runs on by itself: one that runs into it is not hit where its
+  // owner is. A shell goes along with every step of the copy, and falls as it flies, but bursts on
+  // whatever it meets.
   virtual void CarryAlong(const SceneObject* aimedAt) = 0;
   // Whether this flight passes by the character of that object without a hit where it meets it at
   // that point: as above; and a replayed shot passes by a character whose damage is decided here

@@ -3,6 +3,7 @@
 #include "core/pool/pools_manager.h"
 #include "core/pool/timed_despawn.h"
 #include "game/characters/hitting/hit_collider.h"
+#include "game/characters/network/shot_lead.h"
 #include "kestrel/physics/body.h"
 #include "kestrel/physics/collider.h"
 #include "kestrel/physics/physics.h"
@@ -19,6 +20,9 @@ constexpr float kMaxTracerScale = 10;
 constexpr float kStillSquared = 0.01f;
 // Metres: further than a copy goes in a frame, even as it makes up its way.
 constexpr float kMaxJumpCarried = 1;
+// Seconds: the most that a bullet of this client's own is reckoned to trail its shot, as the steps
+// of the physics come after it.
+constexpr float kMostLate = 0.25f;
 
 // The object of the character's hit zones, which names it.
 const SceneObject* CharacterOf(const SceneObject& part) {
@@ -53,7 +57,7 @@ void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
   _carried = _carryVelocity = Vec3(0);
 }
 
-// Before each step of the physics: the bullet goes on at the pace at which the copy goes on by
+// Before each step of the physics: the shell goes on at the pace at which the copy goes on by
 // itself now, and makes up at once the rest of the way that the copy has gone since the last step,
 // which a copy that moves once a frame, or makes up its own way, goes in jumps. So it meets the
 // copy as its line met it at the shot however the copy has since turned, started or stopped. A copy
@@ -80,8 +84,49 @@ void BulletTemplate::FollowAimedAt(float deltaTime) {
   }
   _carried += rest + _carryVelocity * deltaTime;
   if (auto* victim = _aimedAt->Get<HitCollider>()) {
-    victim->TakeBulletFiredBeforeDeath(*this, deltaTime);
+    victim->TakeBulletFiredBeforeDeath(*this, Position(), deltaTime);
   }
+}
+
+// The bullet flies on its own line, which meets the scenery as the shot's does where it is decided.
+// A running copy stands where a bullet fired now finds its owner: a flight ahead of where the owner
+// is now, as far as this client knows. This bullet meets the copy that it was aimed at in the step
+// in which it crosses the zones set back to where the owner was when the shot, flying on its own,
+// was where the bullet is, unless the scenery stops it first. So the latest news of the owner's way
+// counts until the bullet gets there, and the steps of the physics, which come a little after the
+// shot, do not.
+void BulletTemplate::MeetAimedAt(float deltaTime) {
+  if (!_aimedAt || !_direction) {
+    return;
+  }
+  auto* victim = _aimedAt->Get<HitCollider>();
+  if (!victim) {
+    return;
+  }
+  const Vec3 from = Body().Position();
+  const auto* copy = _aimedAt->GetInParents<ICopyMotion>();
+  const auto late = static_cast<float>(services::NetworkClient::ServerTime() - _shotTime) -
+                    Distance(_muzzle, from) / Speed();
+  const Vec3 behind = copy ? copy->CopyVelocity() * (game::ShotTime(_aimedAt->Position()) +
+                                                     std::clamp(late, 0.f, kMostLate))
+                           : Vec3(0);
+  const auto hit = victim->Cast(from, from + Body().Velocity() * deltaTime, -behind);
+  if (!hit) {
+    victim->TakeBulletFiredBeforeDeath(*this, from + behind, deltaTime);
+    return;
+  }
+  if (Physics::Current().World().CastAtScenery(from, hit->Point, SolidToShots())) {
+    return;
+  }
+  Body().SetVelocity(Vec3(0));
+  Body().MovePosition(hit->Point);
+  const Vec3 onTheCopy = hit->Point + behind;
+  if (!BloodFx.empty() && ShowFx(onTheCopy)) {
+    core::PoolsManager::Spawn(BloodFx, onTheCopy, LookRotation(-*_direction));
+  }
+  _aimedAt = {};
+  _onCollision.CallOnce();
+  victim->TakeBullet(*this, hit->Zone);
 }
 
 bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
@@ -93,8 +138,9 @@ bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const 
     const auto* victim = character->Get<HitCollider>();
     return victim && victim->JudgesShots() && Distance(point, _muzzle) <= _judgedReach;
   }
+  // It meets the copy that it was aimed at on its own line.
   if (_aimedAt && _aimedAt.Get() == character) {
-    return false;
+    return true;
   }
   const auto* copy = character->GetInParents<ICopyMotion>();
   return copy && SquaredLength(copy->CopyVelocity()) > kStillSquared;
@@ -173,7 +219,7 @@ bool StandartBullet::JudgeOnTheWay(const Vec3& reached, double shotTime) {
 }
 
 void StandartBullet::FixedStep(float deltaTime) {
-  FollowAimedAt(deltaTime);
+  MeetAimedAt(deltaTime);
 }
 
 // A bullet crosses metres in a frame: the eye can follow only a long streak that does not dwindle.

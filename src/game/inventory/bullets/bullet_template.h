@@ -37,9 +37,12 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
  protected:
   // The time is in seconds of the room's clock.
   virtual void LaunchBullet(const Vec3& direction, double shotTime) = 0;
-  // Sets the bullet's way for the next step of the physics: its own and that of the copy that it
-  // was aimed at.
+  // Sets a shell's way for the next step of the physics: its own and that of the copy that it was
+  // aimed at.
   void FollowAimedAt(float deltaTime);
+  // Before each step of the physics, a bullet that flies straight meets the copy that it was aimed
+  // at on its own line.
+  void MeetAimedAt(float deltaTime);
 
   PhysicsBody& Body() const;
   bool IsOwnShot() const { return _isOwnShot; }
@@ -59,7 +62,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   // Of this flight: whether it is this client's own shot, and the copy that it was aimed at.
   bool _isOwnShot = false;
   Handle<const SceneObject> _aimedAt;
-  // Where that copy stood at the shot, and how far the bullet has gone along with it since.
+  // Where that copy stood at the shot, and how far a shell has gone along with it since.
   Vec3 _aimedFrom{0};
   Vec3 _carried{0};
   // Of the last step.
