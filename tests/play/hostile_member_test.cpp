@@ -284,7 +284,7 @@ TEST_F(HostileMember, SendsNonsenseEverywhereAndTheOthersPlayOn) {
   for (const int number : Identities()) {
     messages.emplace_back([=, this] {
       Intruding().Call(*object, game::RpcOnPlayerDieName,
-                       {-1, 999, number, number, number, std::vector<int>{number}},
+                       {-1, 999, number, number, number, std::vector<int>{number}, 1e300},
                        relay::EReceivers::Others);
     });
     messages.emplace_back([=, this] {

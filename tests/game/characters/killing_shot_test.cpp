@@ -20,27 +20,36 @@ constexpr int kShots = 3;
 // Before the first shot, for the aim to come to rest.
 constexpr int kSettleFrames = 30;
 
-// Bob fires at a bot far away that one hit kills, and counts the hit markers on its copy.
+// Bob fires at a bot, or at Ann, far away, that one hit kills, and counts the hit markers on its
+// copy.
 class KillingShot : public testing::Test, public Listener {
  protected:
-  KillingShot() {
-    _marksman.Arm("SCARb");
-    _bot = _marksman.NewBot();
-    Park(*_bot, Marksman::Place(kRange));
+  KillingShot() { _marksman.Arm("SCARb"); }
+
+  void Watch(std::shared_ptr<ICharacter> victim) {
+    _victim = std::move(victim);
     _marksman.Ann().Wait(4);
-    _copy = CharacterOf(_bob, _bot->Id());
+    _copy = CharacterOf(_bob, _victim->Id());
     _copy->AvatarHittingController()->OnHit.Add(this, [this](int attacker) {
       _bob.Engine();
       _markers += attacker == _bobId && _markerShots.IsNewShot(Time::Frame());
     });
     _copy->Model()->OnDie.Add(this, [this](EHitType, EDamageType, EWeaponType, int, int,
                                            const std::vector<int>&) { _told = true; });
-    _bot->Model()->OnDie.Add(this, [this](EHitType, EDamageType, EWeaponType, int killer, int,
-                                          const std::vector<int>&) { _kills += killer == _bobId; });
+    _victim->Model()->OnDie.Add(
+        this, [this](EHitType, EDamageType, EWeaponType, int killer, int, const std::vector<int>&) {
+          _kills += killer == _bobId;
+        });
     PlayerOf(_bob)->WeaponsContainer()->OnCurrentWeaponShot.Add(
         this, [this] { _shotsBeforeTheNews += !_told; });
     _marksman.Ann().Engine();
-    _bot->Model()->SetHp(1);
+    _victim->Model()->SetHp(1);
+  }
+
+  void WatchABot() {
+    auto bot = _marksman.NewBot();
+    Park(*bot, Marksman::Place(kRange));
+    Watch(std::move(bot));
   }
 
   // Bob's shots, `kFramesBetweenShots` apart; `frame` is told each frame's number from the first
@@ -61,7 +70,7 @@ class KillingShot : public testing::Test, public Listener {
   }
 
   Marksman _marksman{{.Delay = relay::Millis(kDelay)}};
-  std::shared_ptr<IBot> _bot;
+  std::shared_ptr<ICharacter> _victim;
   drive::Driver& _bob = _marksman.Bob();
   int _bobId = PlayerOf(_bob)->Id();
   std::shared_ptr<ICharacter> _copy;
@@ -70,7 +79,19 @@ class KillingShot : public testing::Test, public Listener {
   bool _told = false;
 };
 
-TEST_F(KillingShot, ShowsItsHitThoughTheDeathIsToldFirstAndNoLaterShotDoes) {
+class KillingShotAt : public KillingShot, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Victims, KillingShotAt, testing::Bool(),
+                         [](const auto& bot) { return bot.param ? "Bot" : "Player"; });
+
+TEST_P(KillingShotAt, ShowsItsHitThoughTheDeathIsToldFirstAndNoLaterShotDoes) {
+  if (GetParam()) {
+    WatchABot();
+  } else {
+    const auto ann = _marksman.AnnPlayer();
+    ann->Model()->SetPosition(Marksman::Place(kRange), true);
+    Watch(ann);
+  }
   Fire();
   ASSERT_EQ(_kills, 1);
   // The shot that killed, and those after it, were on their way when the death was told.
@@ -80,13 +101,14 @@ TEST_F(KillingShot, ShowsItsHitThoughTheDeathIsToldFirstAndNoLaterShotDoes) {
 
 // Killed by the zone, not by a bullet, while all of Bob's are on their way: none shows a hit.
 TEST_F(KillingShot, NoneOfTheShotsOnTheirWayToABotThatTheZoneKillsShowsAHit) {
+  WatchABot();
   Fire([this](int frame) {
     if (frame == (kShots - 1) * kFramesBetweenShots + 1) {
-      _bot->Model()->TakeDamage(1, EHitType::Normal, EDamageType::DeathArea, EWeaponType::None, 0,
-                                _bot->Id());
+      _victim->Model()->TakeDamage(1, EHitType::Normal, EDamageType::DeathArea, EWeaponType::None,
+                                   0, _victim->Id());
     }
   });
-  ASSERT_FALSE(_bot->Model()->IsLive());
+  ASSERT_FALSE(_victim->Model()->IsLive());
   ASSERT_EQ(_kills, 0);
   EXPECT_EQ(_markers, 0);
 }

@@ -105,12 +105,13 @@ TEST_F(RemotePlayerTest, OnlyItsOwnersWellFormedWordKillsACopy) {
   Model().OnDie.Add(this, record);
   Copy().Model()->OnDie.Add(this, record);
   const int rifle = static_cast<int>(EWeaponType::Rifle);
-  const NetworkValues death{rifle, 1, 2, 9, 3, std::vector{5}};
+  const NetworkValues death{rifle, 1, 2, 9, 3, std::vector{5}, -1.0};
 
   Call(Copy(), RpcOnPlayerDieName, death);
-  ObjectOf(Copy()).Require<RelayRPCController>().OnPlayerDie(rifle, 1, 2, 9, 3, {},
+  ObjectOf(Copy()).Require<RelayRPCController>().OnPlayerDie(rifle, 1, 2, 9, 3, {}, -1,
                                                              {.SenderNumber = 99});
-  Call(_ann.Me(), RpcOnPlayerDieName, {rifle, 7, 2, 9, 3, std::vector{5}});
+  Call(_ann.Me(), RpcOnPlayerDieName, {rifle, 7, 2, 9, 3, std::vector{5}, -1.0});
+  Call(_ann.Me(), RpcOnPlayerDieName, {rifle, 1, 2, 9, 3, std::vector{5}});
   Call(_ann.Me(), RpcOnPlayerDieName, {rifle, "head"});
   Step(0.5f);
   EXPECT_TRUE(deaths.empty());

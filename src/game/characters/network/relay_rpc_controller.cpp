@@ -1,6 +1,9 @@
 #include "game/characters/network/relay_rpc_controller.h"
 
+#include <cmath>
+
 #include "game/characters/avatar/avatars_container.h"
+#include "game/characters/hitting/avatar_hitting.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/network/rpc_names.h"
 #include "game/characters/player/player.h"
@@ -38,13 +41,18 @@ void RelayRPCController::OnPlayerReload(const MessageInfo& info) {
   }
 }
 
+// The killer's bullets fired no later than the one that killed, still on their way, hit the copy
+// all the same.
 void RelayRPCController::OnPlayerDie(int weaponType, int hitType, int damageType, int damageOwnerId,
                                      int weaponId, const std::vector<int>& assistsIds,
-                                     const MessageInfo& info) {
+                                     double shotTime, const MessageInfo& info) {
   const auto weapon = EnumFromNumber<EWeaponType>(weaponType);
   const auto hit = EnumFromNumber<EHitType>(hitType);
   const auto damage = EnumFromNumber<EDamageType>(damageType);
   if (IsFromRemoteOwner(info) && weapon && hit && damage) {
+    _player->AvatarHittingController()->SetKillingShot(
+        damageOwnerId,
+        std::isfinite(shotTime) && shotTime >= 0 ? std::optional(shotTime) : std::nullopt);
     _player->Model()->RaiseDieEvent(*hit, *weapon, *damage, damageOwnerId, weaponId, assistsIds);
     _player->Die();
   }

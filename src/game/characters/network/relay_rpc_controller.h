@@ -29,7 +29,7 @@ class RelayRPCController final : public Component, public services::INetworkRPCC
                     const MessageInfo& info);
   void OnPlayerReload(const MessageInfo& info);
   void OnPlayerDie(int weaponType, int hitType, int damageType, int damageOwnerId, int weaponId,
-                   const std::vector<int>& assistsIds, const MessageInfo& info);
+                   const std::vector<int>& assistsIds, double shotTime, const MessageInfo& info);
   void OnPlayerSpawn(bool isAirdropSpawn, bool invulnerability, const MessageInfo& info);
 
  private:

@@ -1,6 +1,7 @@
 #include "game/modes/states/player_death.h"
 
 #include "game/characters/avatar/avatars_container.h"
+#include "game/characters/hitting/avatar_hitting.h"
 #include "game/characters/movement/avatar_controller.h"
 #include "game/characters/network/rpc_names.h"
 #include "game/characters/player/player.h"
@@ -17,14 +18,16 @@
 namespace ringfall::game {
 namespace {
 
-// A player without a network object tells nobody.
+// A player without a network object tells nobody. With the death goes the room-clock time when the
+// bullet that brought it about was fired, or a negative one when none did.
 void SendPlayerDie(const IPlayer& player, EHitType hitType, EDamageType damageType,
                    EWeaponType weaponType, int damageOwnerId, int weaponId,
                    const std::vector<int>& assists) {
+  const double shotTime = player.AvatarHittingController()->ShotBeingTaken().value_or(-1);
   if (const auto rpc = player.NetworkContainer()->NetworkRpcController()) {
     rpc->RPC(RpcOnPlayerDieName, services::ERPCTargets::All,
              {static_cast<int>(weaponType), static_cast<int>(hitType), static_cast<int>(damageType),
-              damageOwnerId, weaponId, assists});
+              damageOwnerId, weaponId, assists, shotTime});
   }
 }
 
