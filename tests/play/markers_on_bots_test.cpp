@@ -5,9 +5,13 @@
 #include "drive/autoplayer.h"
 #include "drive/state_report.h"
 #include "game/bots/bot_match.h"
+#include "game/characters/avatar/avatar_transform_points.h"
 #include "game/characters/hitting/avatar_hitting.h"
+#include "game/characters/network/shot_lead.h"
+#include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/time.h"
 #include "relay/transport/memory_network.h"
+#include "services/network/network_client.h"
 #include "testing/shot_frames.h"
 
 // Two people play a Deathmatch with bots: the hits that the one who is not the master sees on
@@ -27,6 +31,8 @@ constexpr float kStopped = 0.5f;
 constexpr float kTurn = 60;
 // Frames within which one shot's hits, as the zones that it crosses, are one.
 constexpr uint64_t kSameShot = 3;
+// Seconds that the bots run about while their copies are watched.
+constexpr float kWatched = 20;
 
 struct Tally {
   int Markers = 0;
@@ -169,6 +175,63 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
     return tally;
   }
 
+  // Seconds by which each bot's copy, as Bob's client steps, stands ahead along the bot's way of
+  // where the bot is when a shot that Bob fires then gets there, by the room's clock: while the bot
+  // runs on steadily over the shot's flight.
+  std::vector<double> LeadErrors() {
+    struct Place {
+      double Time;
+      Vec3 Position;
+    };
+    std::map<int, std::vector<Place>> bots, copies;
+    const auto drawn = [](const ICharacter& character) {
+      return character.AvatarTransformPoints()->Object().Position();
+    };
+    _ann->Engine();
+    const double end = Time::Now() + kWatched;
+    while (Time::Now() < end) {
+      for (const auto& bot : BotsOf(*_ann)) {
+        bots[bot->Id()].push_back({services::NetworkClient::ServerTime(), drawn(*bot)});
+      }
+      _bob->Engine();
+      for (const auto& copy : BotsOf(*_bob)) {
+        const Vec3 place = drawn(*copy);
+        copies[copy->Id()].push_back(
+            {services::NetworkClient::ServerTime() + ShotTime(place), place});
+      }
+      _ann->Step();
+      _ann->Engine();
+    }
+    const auto at = [](const std::vector<Place>& trail, double time) -> std::optional<Vec3> {
+      const auto after = std::ranges::upper_bound(trail, time, {}, &Place::Time);
+      if (after == trail.begin() || after == trail.end()) {
+        return std::nullopt;
+      }
+      const Place& before = *std::prev(after);
+      const auto share = static_cast<float>((time - before.Time) / (after->Time - before.Time));
+      return Lerp(before.Position, after->Position, share);
+    };
+    std::vector<double> errors;
+    for (const auto& [id, shots] : copies) {
+      const auto& trail = bots[id];
+      for (const Place& shot : shots) {
+        const auto there = at(trail, shot.Time);
+        const auto before = at(trail, shot.Time - kLately);
+        const auto after = at(trail, shot.Time + kLately);
+        if (!there || !before || !after) {
+          continue;
+        }
+        const Vec3 in = Flat(*there - *before) / static_cast<float>(kLately);
+        const Vec3 out = Flat(*after - *there) / static_cast<float>(kLately);
+        if (Length(in) < kRunning || Length(out) < kRunning || Angle(in, out) > kTurn / 6) {
+          continue;
+        }
+        errors.push_back(glm::dot(Flat(shot.Position - *there), Normalized(in)) / Length(in));
+      }
+    }
+    return errors;
+  }
+
   drive::Party _party;
   std::optional<Driver> _ann, _bob;
 };
@@ -189,10 +252,24 @@ TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
   EXPECT_GT(tally.Counted, 0);
   // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: on bots that live on
   // the master, the two differ by a tenth at most. The markers also gain those on a bot that has
-  // died on the master while the news is on its way, one or two a kill once the delay is a tenth of
-  // a second or more: all of them together stay within a fifth.
+  // died on the master while the news is on its way, about one a kill once the delay is more than a
+  // frame: no more than one and a half.
   EXPECT_NEAR(tally.Markers - tally.AfterTheKill, tally.Counted, std::max(3, tally.Counted / 10));
-  EXPECT_NEAR(tally.Markers, tally.Counted, std::max(3, tally.Counted / 5));
+  EXPECT_LE(tally.AfterTheKill, 3 + tally.Kills * 3 / 2);
+}
+
+// The copies lead by exactly the bot reports' age and the shot's flight: a report tells where the
+// bot was at its time, not a frame before it.
+TEST_P(MarkersOnBots, ACopyStandsWhereItsBotWillBeWhenAShotGetsThere) {
+  std::vector<double> errors = LeadErrors();
+  ASSERT_GT(errors.size(), 100u);
+  std::ranges::nth_element(errors, errors.begin() + errors.size() / 2);
+  const double median = errors[errors.size() / 2];
+  std::cout << fmt::format(
+      "at {} ms each way, a running bot's copy stands {:.4f} s of its way ahead of where a shot "
+      "finds the bot ({} frames)\n",
+      GetParam(), median, errors.size());
+  EXPECT_NEAR(median, 0, 0.005);
 }
 
 }  // namespace

@@ -69,10 +69,20 @@ void BotAvatarControllerView::Update(float deltaTime) {
     Glide(deltaTime);
   }
   if (_binder && deltaTime > 0) {
-    Report(_navMeshAgent->IsRunning() ? _navMeshAgent->Velocity()
-                                      : (Object().Position() - prevPosition) / deltaTime);
+    _pace = _navMeshAgent->IsRunning() ? _navMeshAgent->Velocity()
+                                       : (Object().Position() - prevPosition) / deltaTime;
+    Report(_pace);
   }
   _avatarFlashingAnimation.Update(deltaTime);
+}
+
+// The agent moves the bot after the frame's updates: told again once it has, the bot's model, and
+// the report that the master sends of it in the next frame, hold where the bot stands as that frame
+// starts, as its hit zones do where that frame's shots are judged.
+void BotAvatarControllerView::LateUpdate(float) {
+  if (_binder) {
+    Report(_navMeshAgent->IsRunning() ? _navMeshAgent->Velocity() : _pace);
+  }
 }
 
 void BotAvatarControllerView::SetVisibleVesselState(bool isShow) {

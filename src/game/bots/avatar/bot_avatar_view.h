@@ -28,6 +28,7 @@ class BotAvatarControllerView final : public core::View<EBotAvatarControllerLogi
 
   void Wake() override;
   void Update(float deltaTime) override;
+  void LateUpdate(float deltaTime) override;
 
  private:
   void SetPosition(const Vec3& position);
@@ -47,6 +48,8 @@ class BotAvatarControllerView final : public core::View<EBotAvatarControllerLogi
   BotGlide _glide;
   // Seconds since the glide was set.
   float _glideTime = 0;
+  // Metres a second at which the bot went in the frame.
+  Vec3 _pace{0};
   Handle<CapsuleCollider> _collider;
   Handle<PhysicsBody> _rigidbody;
   Handle<NavAgent> _navMeshAgent;
