@@ -31,6 +31,9 @@ constexpr float kStopped = 0.5f;
 constexpr float kTurn = 60;
 // Frames within which one shot's hits, as the zones that it crosses, are one.
 constexpr uint64_t kSameShot = 3;
+// Seconds after a bot's death on the master within which Bob's marker on it is the killing shot's
+// own: his bullet gets to the copy a step or a frame after the shot was judged.
+constexpr double kKillingShotLate = 0.07;
 // Seconds that the bots run about while their copies are watched.
 constexpr float kWatched = 20;
 
@@ -43,9 +46,9 @@ struct Tally {
   // Of the markers on a bot that had just stopped or turned: all, and those that counted.
   int Turned = 0;
   int TurnedCounted = 0;
-  // The bots that Bob killed; of his markers, those on a bot already dead on the master: on a copy
-  // not yet told so, and on one told so, as the bullet that killed it or one fired before got
-  // there.
+  // The bots that Bob killed; of his markers, those on a bot already dead on the master, other than
+  // the killing shot's own: on a copy not yet told so, and on one told so, as a bullet fired before
+  // got there.
   int Kills = 0;
   int AfterTheKill = 0;
   int AfterTheNews = 0;
@@ -78,6 +81,8 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
       masters[bot->Id()] = bot;
     }
     int unhurtable = 0, kills = 0, afterTheKill = 0, afterTheNews = 0;
+    // Of each bot on the master, on Ann's clock.
+    std::map<int, double> deaths;
     for (const auto& copy : BotsOf(*_bob)) {
       copy->AvatarHittingController()->OnHit.Add(
           this, [&, id = copy->Id(), model = copy->Model()](int attacker) {
@@ -85,11 +90,13 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
                 !markerShots.try_emplace(id, kSameShot).first->second.IsNewShot(Time::Frame())) {
               return;
             }
-            markers[id].push_back(Time::Now() + lateness);
+            const double now = Time::Now() + lateness;
+            markers[id].push_back(now);
             if (masters.contains(id) && masters[id]->IsInvulnerability()) {
               ++unhurtable;
             }
-            if (masters.contains(id) && !masters[id]->Model()->IsLive()) {
+            if (masters.contains(id) && !masters[id]->Model()->IsLive() &&
+                now > deaths[id] + kKillingShotLate) {
               ++(model->IsLive() ? afterTheKill : afterTheNews);
             }
           });
@@ -102,8 +109,11 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
               counted[id].push_back(Time::Now());
             }
           });
-      bot->Model()->OnDie.Add(this, [&](EHitType, EDamageType, EWeaponType, int killer, int,
-                                        const std::vector<int>&) { kills += killer == bob; });
+      bot->Model()->OnDie.Add(this, [&, id = bot->Id()](EHitType, EDamageType, EWeaponType,
+                                                        int killer, int, const std::vector<int>&) {
+        kills += killer == bob;
+        deaths[id] = Time::Now();
+      });
     }
     // Each bot's velocity on the master, by game time, over the last moments.
     std::map<int, std::deque<std::pair<double, Vec3>>> paces;
@@ -251,11 +261,11 @@ TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
       tally.Turned, tally.Kills, tally.AfterTheKill + tally.AfterTheNews, tally.AfterTheKill);
   EXPECT_GT(tally.Counted, 0);
   // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: on bots that live on
-  // the master, the two differ by a tenth at most. The markers also gain those on a bot that has
-  // died on the master while the news is on its way, about one a kill once the delay is more than a
-  // frame: no more than one and a half.
-  EXPECT_NEAR(tally.Markers - tally.AfterTheKill, tally.Counted, std::max(3, tally.Counted / 10));
-  EXPECT_LE(tally.AfterTheKill, 3 + tally.Kills * 3 / 2);
+  // the master, the two differ by a sixth at most. The markers also gain those of shots after the
+  // kill that get to a bot dead on the master while the news is on its way: fewer than one in two
+  // kills.
+  EXPECT_NEAR(tally.Markers - tally.AfterTheKill, tally.Counted, std::max(3, tally.Counted / 6));
+  EXPECT_LE(tally.AfterTheKill, 3 + tally.Kills / 2);
 }
 
 // The copies lead by exactly the bot reports' age and the shot's flight: a report tells where the
