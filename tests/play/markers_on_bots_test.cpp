@@ -207,7 +207,8 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
       for (const auto& copy : BotsOf(*_bob)) {
         const Vec3 place = drawn(*copy);
         copies[copy->Id()].push_back(
-            {services::NetworkClient::ServerTime() + ShotTime(place), place});
+            {services::NetworkClient::ServerTime() + Driver::kFrameSeconds + ShotTime(place),
+             place});
       }
       _ann->Step();
       _ann->Engine();

@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kStick = "HUD/MoveStick";
 // A fraction of the screen, inside the aim zone, where no layout has a button.
 constexpr Vec2 kAimStart{0.6f, 0.6f};
-// Of what is left to turn, each frame; less than all, because the view follows a frame late.
-constexpr float kTurnShare = 0.6f;
 constexpr float kMaxTurnDegrees = 20;
 
 // To the right and upward.
@@ -71,7 +69,7 @@ float Thumbs::Face(const Vec3& direction) {
   return Turn(TurnBetween(Camera::Main().Object().Forward(), direction));
 }
 
-float Thumbs::AimAt(const Vec3& point) {
+float Thumbs::AimAt(const Vec3& point, float share) {
   using Cameras = game::CameraControllerSwitcherBuilder;
   const bool isBehind =
       Player()->CameraControllerType() == game::ECameraControllerType::ThirdPerson;
@@ -79,10 +77,10 @@ float Thumbs::AimAt(const Vec3& point) {
                                                           : Cameras::FirstPersonViewportShot);
   // Turning swings a trailing camera round the player, so the sight line pivots there.
   const float toPlayer = glm::dot(Player()->Position() - sight.Origin, sight.Direction);
-  return Turn(TurnBetween(sight.Direction, point - sight.PointAt(isBehind ? toPlayer : 0)));
+  return Turn(TurnBetween(sight.Direction, point - sight.PointAt(isBehind ? toPlayer : 0)), share);
 }
 
-float Thumbs::Turn(Vec2 degrees) {
+float Thumbs::Turn(Vec2 degrees, float share) {
   const Vec2 screen = Ui::ScreenSize();
   if (!_aimFinger) {
     _aimPosition = kAimStart * screen;
@@ -90,7 +88,7 @@ float Thumbs::Turn(Vec2 degrees) {
     return Length(degrees);
   }
   const float sensitivity = _driver.SceneContainer().Resolve<game::IInputController>()->Sensetive();
-  _aimPosition += ClampLength(degrees * kTurnShare, kMaxTurnDegrees) / sensitivity;
+  _aimPosition += ClampLength(degrees * share, kMaxTurnDegrees) / sensitivity;
   if (_aimPosition == glm::clamp(_aimPosition, Vec2(0), screen)) {
     _driver.MoveFinger(*_aimFinger, _aimPosition);
   } else {

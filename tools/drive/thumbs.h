@@ -25,12 +25,17 @@ class Thumbs {
   void Walk(const Vec3& direction);
   void Stand();
 
-  // Each makes one frame's turn, and returns how many degrees were left before it.
+  // Each makes one frame's turn, and returns how many degrees were left before it. A hand turns
+  // only a share of what is left each frame, and so trails a target that moves across the sight;
+  // a share of 1 keeps the sight on it.
   float Face(const Vec3& direction);
-  float AimAt(const Vec3& point);
+  float AimAt(const Vec3& point, float share = kTurnShare);
+
+  // Of what is left to turn, each frame, as a hand does.
+  static constexpr float kTurnShare = 0.6f;
 
  private:
-  float Turn(Vec2 degrees);
+  float Turn(Vec2 degrees, float share = kTurnShare);
 
   Driver& _driver;
   std::optional<int> _stickFinger, _aimFinger;

@@ -233,6 +233,23 @@ TEST(HitTable, EveryFirearmAtEachRange) {
   }
 }
 
+// A pistol's slow bullet at 40 m, at 60 ms: Bob aims at the copy of one who runs round him as the
+// last frame showed it. The shots count about as often as at one who stands, as the copy that he
+// saw stood where its owner was when each got there, and his own bullets show him those hits.
+TEST(HitTable, ASlowBulletCountsWhereTheRunnerWasSeen) {
+  Marksman marksman({.Delay = relay::Millis(60)});
+  Target player(marksman, false), bot(marksman, true);
+  marksman.Arm("Magnum");
+  for (Target* target : {&player, &bot}) {
+    const Outcome standing = target->ShootStanding(40);
+    const Outcome running = target->ShootCircling(40);
+    std::cout << target->Name() << " standing " << Cell(standing) << ", running " << Cell(running)
+              << "\n";
+    EXPECT_GE(running.Hits, kRunnersShare * standing.Hits) << target->Name();
+    EXPECT_LE(std::abs(running.Markers - running.Hits), kMarkersStray) << target->Name();
+  }
+}
+
 // At 60 ms, with and without 30 ms of jitter and 5% loss.
 TEST(HitTable, RunnersOnAFaultyNetwork) {
   std::cout << "counted/markers of " << kShots << " shots at runners with the rifle at 20 m\n"

@@ -173,7 +173,7 @@ Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()
     _ann->Engine();
     move();
     Heal(target);
-    thumbs.AimAt(trace.Drawn() + kUp * 1.2f + kRight * ahead);
+    thumbs.AimAt(trace.Drawn() + kUp * 1.2f + kRight * ahead, 1);
     trigger.Frame(frame >= kSettleFrames && frame % kFramesBetweenShots == 0);
     _bob->Step();
     trace.Take();

@@ -66,7 +66,8 @@ class Marksman : public Listener {
   void Arm(const std::string& weapon);
 
   // Bob aims at the copy's drawn chest each frame, or `ahead` metres to its right, and shoots
-  // whenever he can. Each frame, before Ann's step, `move` makes the target go on.
+  // whenever he can. His sight keeps up with it, so that what counts is what he saw, not how his
+  // hand trailed. Each frame, before Ann's step, `move` makes the target go on.
   Outcome Shoot(ICharacter& target, const std::function<void()>& move, float ahead = 0);
   // Steps both clients for that many seconds while `move` goes on: the copy's widest step, and
   // there the owner's.

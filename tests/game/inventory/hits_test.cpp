@@ -1,4 +1,5 @@
 #include "core/pool/pools_manager.h"
+#include "game/characters/avatar/avatar_transform_points.h"
 #include "game/characters/hitting/avatar_hitting.h"
 #include "game/inventory/bullets/bullet.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
@@ -18,6 +19,7 @@ class HitsTest : public ArmoryTest {
     const auto weapon = Get<IWeaponDataProvider>()->GetWeaponData(weaponKey);
     const auto bullet = Get<IBulletFactory>()->CreateBullet(weapon->BulletName);
     bullet->InitializationLogic(1, damage, weapon);
+    bullet->Replay();
     bullet->InitializationView(shot.Origin, shot.Direction,
                                services::NetworkClient::ServerTime() - age);
   }
@@ -103,6 +105,25 @@ TEST_F(HitsTest, AnOwnShotMeetsTheCopyOnItsOwnLine) {
   }
 }
 
+// The shooter aims at a copy as the last frame showed it, and a runner's copy goes on in the steps
+// before the shot leaves: his own shell goes along that way too, and meets the copy that he aimed
+// at.
+TEST_F(HitsTest, AnOwnShellGoesAlongWithTheCopyFromWhereItWasShown) {
+  const auto launcher = Arm(_shooter, "MGLMK1S", 5);
+  const Vec3 shown{0, 0, 10}, gone = shown + kRight * 0.7f;
+  const auto target = AddCopy(2, shown);
+  int markers = 0;
+  target->AvatarHittingController()->OnHit.Add(this, [&](int) { ++markers; });
+  Camera::Main().Object().LookAt(shown + Vec3(0, 1.2f, 0));
+  StepFrames();
+  target->Model()->SetPosition(gone, true);
+  target->AvatarTransformPoints()->Object().SetPosition(gone);
+  launcher->ShotToCameraDirection();
+  StepSeconds(1);
+  EXPECT_EQ(markers, 1);
+  target->AvatarHittingController()->OnHit.RemoveAll(this);
+}
+
 TEST_F(HitsTest, ASplashFallsWithDistanceAndSparesTheShooter) {
   const auto near = AddPlayer(2, {0, 0, 4.99f}), far = AddPlayer(3, {5.2f, 0, 3});
   StepFrames();
@@ -121,6 +142,16 @@ TEST_F(HitsTest, AReplayedShellMakesUpForItsDelayAlongItsFall) {
   StepFrames(2);
   EXPECT_LT(HpOf(victim), 100);
   EXPECT_EQ(HpOf(_shooter), 100);
+}
+
+// Where a peer's shell has come by the time its message is heard, it meets the victim in full,
+// not by a burst beyond.
+TEST_F(HitsTest, AReplayedShellMeetsAVictimOnTheWayThatItMadeUp) {
+  const auto victim = AddPlayer(2, {0, 0, 6});
+  StepFrames();
+  Launch("MGLMK1S", 60, {{0, 1.5f, 0}, kForward}, 0.4);
+  StepFrames(2);
+  EXPECT_LE(HpOf(victim), 40);
 }
 
 TEST_F(HitsTest, AMissingPoolCostsTheBulletOrTheWeaponAndNothingElse) {

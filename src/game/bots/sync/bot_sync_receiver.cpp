@@ -13,6 +13,7 @@
 #include "game/characters/registry/characters_storage.h"
 #include "game/characters/statistics/statistic_container.h"
 #include "game/inventory/weapons/weapon_data_provider.h"
+#include "kestrel/scene/time.h"
 #include "kestrel/support/log.h"
 #include "services/network/network_client.h"
 #include "services/network/records/record_values.h"
@@ -205,8 +206,9 @@ void BotSyncReceiver::CatchUp(IBot& bot, const RelayStartBotData& state) {
 }
 
 // A report tells where the bot was at its stamp and how fast it went. The copy stands where a shot
-// fired now finds the bot: further on by the report's age and by the shot's flight. A copy that
-// stands gets to the bot's very place.
+// fired now finds the bot: further on by the report's age and by the shot's flight, and by a frame,
+// since the copy goes on after this client's shots in each frame, and a shot meets it where the
+// frame before showed it. A copy that stands gets to the bot's very place.
 void BotSyncReceiver::Follow(IBot& bot, const RelayUpdateBotData& update) {
   const std::optional<float> age = SampleAge(update.Stamp, NetworkClient::ServerTime());
   if (update.Hp < 0 || !age) {
@@ -218,7 +220,7 @@ void BotSyncReceiver::Follow(IBot& bot, const RelayUpdateBotData& update) {
   }
   bot.Model()->SetHp(update.Hp);
   const Vec3 velocity = ClampLength(update.Velocity, kMaxSpeed);
-  const float lead = *age + ShotTime(bot.Position());
+  const float lead = *age + ShotTime(bot.Position()) + Time::Delta();
   const Vec3 goal = update.Position + velocity * std::min(lead, kMaxLead);
   const auto avatar = bot.ControllersContainer()->AvatarController();
   const float distance = Distance(bot.Position(), goal);

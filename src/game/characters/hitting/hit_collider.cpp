@@ -3,6 +3,7 @@
 #include "game/characters/network/shot_lead.h"
 #include "game/inventory/bullets/bullet.h"
 #include "game/loot/backpacks/drop_item_view.h"
+#include "kestrel/physics/body.h"
 #include "kestrel/physics/collider.h"
 #include "kestrel/physics/collision_world.h"
 #include "kestrel/scene/scene_object.h"
@@ -17,6 +18,9 @@ constexpr double kTrailSeconds = 2;
 // Seconds: shot times that differ by less are of the same shot, whatever rounding they took on the
 // way. Less than any firearm's cooldown.
 constexpr double kSameShot = 0.005;
+// Seconds: the furthest past its last remembered place that a character is reckoned to go on at its
+// pace. A bullet's step may reach a frame and a step beyond the last frame.
+constexpr double kMostAhead = 0.1;
 
 DropItemView* BackpackOf(const Collider& trigger) {
   const SceneObject& object = trigger.Object();
@@ -64,7 +68,10 @@ void HitCollider::SetJudgesShots(bool judges) {
 Vec3 HitCollider::PositionAt(double time) const {
   const auto after = std::ranges::upper_bound(_trail, time, {}, &Place::Time);
   if (after == _trail.end()) {
-    return Object().Position();
+    return _trail.empty()
+               ? Object().Position()
+               : _trail.back().Position + Pace() * static_cast<float>(std::clamp(
+                                                       time - _trail.back().Time, 0.0, kMostAhead));
   }
   if (after == _trail.begin()) {
     return after->Position;
@@ -72,6 +79,16 @@ Vec3 HitCollider::PositionAt(double time) const {
   const Place& before = *std::prev(after);
   const auto share = static_cast<float>((time - before.Time) / (after->Time - before.Time));
   return Lerp(before.Position, after->Position, share);
+}
+
+// From the last two places remembered.
+Vec3 HitCollider::Pace() const {
+  if (_trail.size() < 2) {
+    return Vec3(0);
+  }
+  const Place& last = _trail.back();
+  const Place& before = _trail[_trail.size() - 2];
+  return (last.Position - before.Position) / static_cast<float>(last.Time - before.Time);
 }
 
 std::optional<HitCollider::ZoneHit> HitCollider::Cast(const Vec3& from, const Vec3& to,
@@ -87,7 +104,13 @@ std::optional<HitCollider::ZoneHit> HitCollider::Cast(const Vec3& from, const Ve
   return hit ? std::optional(ZoneHit{hit->Other, hit->Point + offset}) : std::nullopt;
 }
 
-void HitCollider::Update(float) {
+// Once whatever moves the character in a frame has moved it.
+void HitCollider::LateUpdate(float) {
+  _shown = Object().Position();
+  if (!_copies) {
+    _copies = &ShownCopies::Current();
+    _copies->Add(*this);
+  }
   if (!_judgesShots) {
     return;
   }
@@ -100,6 +123,9 @@ void HitCollider::Update(float) {
 
 void HitCollider::OnDisable() {
   SetJudgesShots(false);
+  if (_copies) {
+    std::exchange(_copies, nullptr)->Remove(*this);
+  }
 }
 
 // The trail takes a place each frame, by the room's clock; one that goes back drops what follows.
@@ -111,7 +137,10 @@ void HitCollider::Remember() {
   while (!_trail.empty() && _trail.front().Time < now - kTrailSeconds) {
     _trail.pop_front();
   }
-  _trail.push_back({now, Object().Position()});
+  // A body is shown a step behind where the physics has brought it, which is where it is told to
+  // be; a copy of it elsewhere stands where it is told to be.
+  auto* body = Object().Get<PhysicsBody>();
+  _trail.push_back({now, body ? body->Position() : Object().Position()});
 }
 
 void HitCollider::OnContact(const Contact& contact) {
@@ -178,6 +207,30 @@ void HitCollider::Leave(const Handle<DropItemView>& view) {
   if (dropItem) {
     _dropItemAction(dropItem, false);
   }
+}
+
+void ShownCopies::Add(HitCollider& copy) {
+  _copies.emplace_back(copy);
+}
+
+void ShownCopies::Remove(const HitCollider& copy) {
+  std::erase_if(_copies,
+                [&](const Handle<HitCollider>& each) { return !each || each.Get() == &copy; });
+}
+
+std::optional<HitCollider::ZoneHit> ShownCopies::Meet(const Vec3& from, const Vec3& to) const {
+  std::optional<HitCollider::ZoneHit> nearest;
+  Vec3 end = to;
+  for (const Handle<HitCollider>& copy : _copies) {
+    if (!copy || copy->JudgesShots()) {
+      continue;
+    }
+    if (const auto hit = copy->Cast(from, end, copy->ShownPosition() - copy->Object().Position())) {
+      nearest = hit;
+      end = hit->Point;
+    }
+  }
+  return nearest;
 }
 
 void JudgedCharacters::Add(HitCollider& character) {

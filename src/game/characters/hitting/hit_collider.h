@@ -19,6 +19,7 @@ namespace ringfall::game {
 class DropItemView;
 class IBullet;
 class JudgedCharacters;
+class ShownCopies;
 class IDropItem;
 
 // Of a character's object and its hit zones.
@@ -84,8 +85,9 @@ class HitCollider final : public Component, public IContactListener, public ITri
   // at it where it was as they passed.
   bool JudgesShots() const { return _judgesShots; }
   void SetJudgesShots(bool judges);
-  // Where the object stood at that time of the room's clock, as far as this remembers: where it
-  // stands now for a time still to come, and the earliest place remembered for one before that.
+  // Where the object stood at that time of the room's clock, as far as this remembers: for a time
+  // still to come, where it goes on from the last place remembered at its last pace, for a little
+  // while; the earliest place remembered for one before that; where it stands if it remembers none.
   Vec3 PositionAt(double time) const;
   // Where a bullet that flies from `from` to `to` meets one of the zones as they stood when it
   // passed them, moved by `offset` from where they stand now; and the zone.
@@ -96,8 +98,10 @@ class HitCollider final : public Component, public IContactListener, public ITri
   std::optional<ZoneHit> Cast(const Vec3& from, const Vec3& to, const Vec3& offset) const;
   // Takes a bullet that met that zone.
   void TakeBullet(IBullet& bullet, Collider* zone);
+  // Where the object stood as the last frame showed it.
+  const Vec3& ShownPosition() const { return _shown; }
 
-  void Update(float deltaTime) override;
+  void LateUpdate(float deltaTime) override;
   void OnDisable() override;
   void OnContact(const Contact& contact) override;
   void OnTriggerEnter(Collider& other) override;
@@ -112,6 +116,8 @@ class HitCollider final : public Component, public IContactListener, public ITri
 
   void TakeBullet(const Contact& contact);
   void Remember();
+  // Metres a second, as the trail last went.
+  Vec3 Pace() const;
   void Reach(DropItemView& view);
   void Leave(const Handle<DropItemView>& view);
 
@@ -123,6 +129,8 @@ class HitCollider final : public Component, public IContactListener, public ITri
   std::vector<Reached> _dropItemsViews;
   bool _judgesShots = false;
   JudgedCharacters* _judged = nullptr;
+  ShownCopies* _copies = nullptr;
+  Vec3 _shown{0};
   std::optional<KillingShot> _killingShot;
   // Where the object stood, by the room's clock, oldest first.
   struct Place {
@@ -130,6 +138,20 @@ class HitCollider final : public Component, public IContactListener, public ITri
     Vec3 Position;
   };
   std::deque<Place> _trail;
+};
+
+// The copies on this client of characters simulated elsewhere. A shot is aimed at what its shooter
+// saw: a copy that has gone on since the last frame showed it is met where it was shown.
+class ShownCopies final : public Service<ShownCopies> {
+ public:
+  void Add(HitCollider& copy);
+  void Remove(const HitCollider& copy);
+
+  // Where a line from `from` to `to` first meets one of them as it was last shown.
+  std::optional<HitCollider::ZoneHit> Meet(const Vec3& from, const Vec3& to) const;
+
+ private:
+  std::vector<Handle<HitCollider>> _copies;
 };
 
 // The characters whose shots this client judges.

@@ -94,7 +94,7 @@ Vec3 PlayerStateStream::CopyVelocity() const {
 
 float PlayerStateStream::LeadSeconds(double time) const {
   const auto since = static_cast<float>(time - _motion->ArrivedAt);
-  return _motion->Age + since + ShotTime(_model->Position());
+  return _motion->Age + since + ShotTime(_model->Position()) + Time::Delta();
 }
 
 Vec3 PlayerStateStream::LeadPosition(double time) const {

@@ -51,7 +51,8 @@ class PlayerStateStream final : public Component, public ICopyMotion {
   };
 
   void Apply(double timestamp);
-  // Seconds by which the copy runs ahead of the sample at that game time.
+  // Seconds by which the copy runs ahead of the sample at that game time: the sample's age, and the
+  // flight of a shot fired as the next frame comes, since a shot is aimed at what a frame showed.
   float LeadSeconds(double time) const;
   Vec3 LeadPosition(double time) const;
 

@@ -22,6 +22,8 @@ constexpr float kMaxCopySpeed = 9.5f;
 // Of each engine, since the clients of a test share the process.
 struct LocalShot final : Service<LocalShot> {
   float Speed = kRifleBulletSpeed;
+  // Where the last shot left the firearm, as the camera sees it.
+  Vec3 Muzzle{0};
 };
 
 }  // namespace
@@ -47,10 +49,22 @@ float ShotTime(float distance, float speed) {
   return speed > 0 ? distance / speed : 0;
 }
 
+// The muzzle goes along with the camera, which sits a metre or more behind it.
 float ShotTime(const Vec3& position) {
   const Camera* camera = Camera::FindMain();
-  const float distance = camera ? Distance(camera->Object().Position(), position) : 0;
-  return ShotTime(distance, LocalShot::Current().Speed);
+  const LocalShot& shot = LocalShot::Current();
+  const float distance =
+      camera ? Distance(camera->Object().Position() + camera->Object().Rotation() * shot.Muzzle,
+                        position)
+             : 0;
+  return ShotTime(distance, shot.Speed);
+}
+
+void SetShotOrigin(const Vec3& origin) {
+  if (const Camera* camera = Camera::FindMain(); camera && IsFinite(origin)) {
+    LocalShot::Current().Muzzle =
+        glm::inverse(camera->Object().Rotation()) * (origin - camera->Object().Position());
+  }
 }
 
 void SetShotSpeed(float speed) {

@@ -21,8 +21,11 @@ float RoundTrip();
 // `distance` metres away. The victim's client judges the shot where the victim was as the bullet
 // passed it, however late it hears of the shot, so the flight is all that counts.
 float ShotTime(float distance, float speed);
-// The same, for this client's player's firearm, from its camera to a copy at that position.
+// The same, for this client's player's firearm, from its muzzle, where the last shot left it, to a
+// copy at that position.
 float ShotTime(const Vec3& position);
+// Where this client's player's shot left the firearm.
+void SetShotOrigin(const Vec3& origin);
 // Metres a second of the bullets that this client's player fires: those of the firearm that it took
 // up or fired last, or a rifle's before any.
 void SetShotSpeed(float speed);

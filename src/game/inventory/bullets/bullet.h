@@ -55,9 +55,12 @@ class IBullet {
   // owner is. A shell goes along with every step of the copy, and falls as it flies, but bursts on
   // whatever it meets.
   virtual void CarryAlong(const SceneObject* aimedAt) = 0;
+  // Makes this flight another client's shot, replayed here: as below. A shot fired here by anyone
+  // else, such as a copy's bot, meets whatever it runs into.
+  virtual void Replay() = 0;
   // Whether this flight passes by the character of that object without a hit where it meets it at
-  // that point: as above; and a replayed shot passes by a character whose damage is decided here
-  // along the way that it made up at once, since it was judged there where the character had been.
+  // that point: as above; and a replayed shot passes by a character whose damage is decided here,
+  // since it is judged along its way where the character had been as it got there.
   virtual bool PassesBy(const SceneObject& character, const Vec3& point) const = 0;
   // Launches it. The time is in seconds of the room's clock. Another client's shot is replayed as
   // if it had flown since then: where it has come by now, it meets each character whose damage this

@@ -42,8 +42,10 @@ void BulletTemplate::InitializationLogic(int ownerId, int damage, WeaponDataPtr 
   _weaponData = std::move(weaponData);
   _direction.reset();
   _isOwnShot = false;
+  _isReplayed = false;
   _aimedAt = {};
   _judgedReach = 0;
+  _hasBeenTaken = false;
 }
 
 void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
@@ -53,17 +55,20 @@ void BulletTemplate::CarryAlong(const SceneObject* aimedAt) {
   const auto* victim = character ? character->Get<HitCollider>() : nullptr;
   _aimedAt = victim && !victim->JudgesShots() ? Handle<const SceneObject>(*character)
                                               : Handle<const SceneObject>();
-  _aimedFrom = character ? character->Position() : Vec3(0);
+  // Its line met the copy as the last frame showed it: the way that the copy has gone on since,
+  // before the shot, takes the shell along too.
+  _aimedFrom = _aimedAt ? victim->ShownPosition() : Vec3(0);
   _carried = _carryVelocity = Vec3(0);
 }
 
 // Before each step of the physics: the shell goes on at the pace at which the copy goes on by
 // itself now, and makes up at once the rest of the way that the copy has gone since the last step,
-// which a copy that moves once a frame, or makes up its own way, goes in jumps. So it meets the
-// copy as its line met it at the shot however the copy has since turned, started or stopped. A copy
-// that is put somewhere else takes it along no further. The news of the copy's death may come
-// before the bullet gets there: the copy still takes it as it gets there if this shooter killed it
-// with this shot or a later one.
+// or, at the first, since the frame that the shooter aimed at showed it, which a copy that moves
+// once a frame or in each step, or makes up its own way, goes in jumps. So it meets the copy as its
+// line met it at the shot however the copy has since turned, started or stopped. A copy that is put
+// somewhere else takes it along no further. The news of the copy's death may come before the
+// bullet gets there: the copy still takes it as it gets there if this shooter killed it with this
+// shot or a later one.
 void BulletTemplate::FollowAimedAt(float deltaTime) {
   if (!_aimedAt || !_direction) {
     return;
@@ -104,13 +109,23 @@ void BulletTemplate::MeetAimedAt(float deltaTime) {
     return;
   }
   const Vec3 from = Body().Position();
+  const Vec3 step = Body().Velocity() * deltaTime;
   const auto* copy = _aimedAt->GetInParents<ICopyMotion>();
-  const auto late = static_cast<float>(services::NetworkClient::ServerTime() - _shotTime) -
-                    Distance(_muzzle, from) / Speed();
-  const Vec3 behind = copy ? copy->CopyVelocity() * (game::ShotTime(_aimedAt->Position()) +
-                                                     std::clamp(late, 0.f, kMostLate))
-                           : Vec3(0);
-  const auto hit = victim->Cast(from, from + Body().Velocity() * deltaTime, -behind);
+  // How late the bullet is where it comes abreast of the zones: a step takes it metres on, and the
+  // steps of a frame are all taken at the frame's time.
+  const float flight = game::ShotTime(_aimedAt->Position());
+  const auto lateFrom = static_cast<float>(services::NetworkClient::ServerTime() - _shotTime) -
+                        Distance(_muzzle, from) / Speed();
+  const auto behindAt = [&](float late) {
+    return copy ? copy->CopyVelocity() * (flight + std::clamp(late, 0.f, kMostLate)) : Vec3(0);
+  };
+  Vec3 behind = behindAt(lateFrom);
+  if (const float length = Length(step); length > 0) {
+    const float abreast =
+        std::clamp(glm::dot(_aimedAt->Position() - behind - from, step / length), 0.f, length);
+    behind = behindAt(lateFrom - abreast / Speed());
+  }
+  const auto hit = victim->Cast(from, from + step, -behind);
   if (!hit) {
     victim->TakeBulletFiredBeforeDeath(*this, from + behind, deltaTime);
     return;
@@ -129,14 +144,14 @@ void BulletTemplate::MeetAimedAt(float deltaTime) {
   victim->TakeBullet(*this, hit->Zone);
 }
 
-bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3& point) const {
+bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3&) const {
   const SceneObject* character = CharacterOf(part);
   if (!character) {
     return false;
   }
   if (!_isOwnShot) {
     const auto* victim = character->Get<HitCollider>();
-    return victim && victim->JudgesShots() && Distance(point, _muzzle) <= _judgedReach;
+    return _isReplayed && victim && victim->JudgesShots();
   }
   // It meets the copy that it was aimed at on its own line.
   if (_aimedAt && _aimedAt.Get() == character) {
@@ -182,6 +197,25 @@ void BulletTemplate::ShowEffect(const std::string& name, const Contact& contact)
   }
 }
 
+bool BulletTemplate::JudgeStretch(const Vec3& from, const Vec3& to, double reachedFrom, float speed,
+                                  const Vec3& clearFrom) {
+  auto* characters = JudgedCharacters::Find();
+  const auto hit = characters && !NearlyEqual(from, to)
+                       ? characters->Judge(from, to, reachedFrom, speed)
+                       : std::nullopt;
+  if (!hit || Physics::Current().World().CastAtScenery(clearFrom, hit->Point, SolidToShots())) {
+    return false;
+  }
+  Body().SetVelocity(Vec3(0));
+  _hasBeenTaken = true;
+  if (!BloodFx.empty() && ShowFx(hit->Point)) {
+    core::PoolsManager::Spawn(BloodFx, hit->Point, LookRotation(from - hit->Point));
+  }
+  _onCollision.CallOnce();
+  hit->Victim->TakeBullet(*this, hit->Zone);
+  return true;
+}
+
 // The stretch that is made up is swept like any other, so that it skips no wall and no victim. The
 // streak keeps pointing along the direction, whatever carries the bullet.
 void StandartBullet::LaunchBullet(const Vec3& direction, double shotTime) {
@@ -190,7 +224,7 @@ void StandartBullet::LaunchBullet(const Vec3& direction, double shotTime) {
   const Vec3 velocity = direction * MoveSpeed;
   const Vec3 reached =
       Position() + velocity * static_cast<float>(std::min<double>(delay, DespawnTime));
-  if (!IsOwnShot() && JudgeOnTheWay(reached, shotTime)) {
+  if (IsReplayed() && JudgeOnTheWay(reached, shotTime)) {
     return;
   }
   Body().SetVelocity(velocity);
@@ -198,28 +232,33 @@ void StandartBullet::LaunchBullet(const Vec3& direction, double shotTime) {
 }
 
 // Where it has come by now, a replayed shot is judged at once, and passes the same characters as it
-// makes up that way; from there on it meets them where they are.
+// makes up that way. From there on it is judged so each frame, as far as it has come by the room's
+// clock: in the physics a character's zones stand where it was last shown, a frame and a step
+// before the bullet gets there.
 bool StandartBullet::JudgeOnTheWay(const Vec3& reached, double shotTime) {
-  SetJudgedReach(Distance(_startPosition, reached));
-  auto* judged = JudgedCharacters::Find();
-  const auto hit = judged && !NearlyEqual(_startPosition, reached)
-                       ? judged->Judge(_startPosition, reached, shotTime, MoveSpeed)
-                       : std::nullopt;
-  if (!hit ||
-      Physics::Current().World().CastAtScenery(_startPosition, hit->Point, SolidToShots())) {
+  const float judged = JudgedReach();
+  const float reach = Distance(_startPosition, reached);
+  SetJudgedReach(reach);
+  const float speed = Length(Direction().value_or(Vec3(0))) * MoveSpeed;
+  if (speed <= 0 || reach <= judged) {
     return false;
   }
-  Body().SetVelocity(Vec3(0));
-  if (!BloodFx.empty() && ShowFx(hit->Point)) {
-    core::PoolsManager::Spawn(BloodFx, hit->Point, LookRotation(_startPosition - hit->Point));
-  }
-  _onCollision.CallOnce();
-  hit->Victim->TakeBullet(*this, hit->Zone);
-  return true;
+  return JudgeStretch(Lerp(_startPosition, reached, judged / reach), reached,
+                      shotTime + judged / speed, speed, _startPosition);
 }
 
 void StandartBullet::FixedStep(float deltaTime) {
   MeetAimedAt(deltaTime);
+}
+
+// Each frame a replayed shot is judged as far as it has come by the room's clock.
+void StandartBullet::Update(float) {
+  if (!IsReplayed() || !Direction() || HasBeenTaken()) {
+    return;
+  }
+  const auto flown = std::clamp(services::NetworkClient::ServerTime() - ShotTime(), 0.0,
+                                static_cast<double>(DespawnTime));
+  JudgeOnTheWay(_startPosition + *Direction() * MoveSpeed * static_cast<float>(flown), ShotTime());
 }
 
 // A bullet crosses metres in a frame: the eye can follow only a long streak that does not dwindle.
@@ -239,7 +278,7 @@ void StandartBullet::OnContact(const Contact& contact) {
   if (contact.Other.Tag() == kPlayerTag) {
     ShowEffect(BloodFx, contact);
     _onCollision.CallOnce();
-  } else {
+  } else if (!IsReplayed() || !JudgeOnTheWay(contact.Point, ShotTime())) {
     ShowEffect(GroundFx, contact);
     Despawn();
   }
@@ -253,19 +292,54 @@ void RigidbodyBullet::LaunchBullet(const Vec3& direction, double shotTime) {
   const auto delay = static_cast<float>(
       std::min<double>(std::abs(services::NetworkClient::ServerTime() - shotTime), DespawnTime));
   const Vec3 gravity = Body().HasGravity() ? -kUp * PhysicsBody::kGravity : Vec3(0);
+  _flown = 0;
+  if (IsReplayed() && JudgeFallTo(delay)) {
+    return;
+  }
   Body().SetVelocity(velocity + gravity * delay);
   Body().MovePosition(Position() + velocity * delay + gravity * (delay * delay / 2));
+}
+
+Vec3 RigidbodyBullet::FlownTo(float seconds) const {
+  const Vec3 gravity = Body().HasGravity() ? -kUp * PhysicsBody::kGravity : Vec3(0);
+  return Muzzle() + *Direction() * StartVelocityFactor * seconds +
+         gravity * (seconds * seconds / 2);
 }
 
 void RigidbodyBullet::FixedStep(float deltaTime) {
   FollowAimedAt(deltaTime);
 }
 
+bool RigidbodyBullet::PassesBy(const SceneObject& part, const Vec3&) const {
+  const HitCollider* character = part.GetInParents<HitCollider>();
+  return IsReplayed() && character && character->JudgesShots();
+}
+
+// Each frame a replayed shell is judged along its fall as far as it has come by the room's clock,
+// like a bullet.
 void RigidbodyBullet::Update(float) {
   Object().LookAt(Position() + Body().Velocity());
+  if (!IsReplayed() || !Direction() || HasBeenTaken()) {
+    return;
+  }
+  JudgeFallTo(static_cast<float>(std::clamp(services::NetworkClient::ServerTime() - ShotTime(), 0.0,
+                                            static_cast<double>(DespawnTime))));
+}
+
+bool RigidbodyBullet::JudgeFallTo(float seconds) {
+  if (seconds <= _flown) {
+    return false;
+  }
+  const Vec3 from = FlownTo(_flown);
+  const Vec3 to = FlownTo(seconds);
+  const float since = std::exchange(_flown, seconds);
+  return JudgeStretch(from, to, ShotTime() + since, Distance(from, to) / (seconds - since), from);
 }
 
 void RigidbodyBullet::OnContact(const Contact& contact) {
+  if (PassesBy(contact.Other, contact.Point)) {
+    return;
+  }
   _onCollision.CallOnce();
   if (contact.Other.Tag() == kPlayerTag) {
     ShowEffect(BloodFx, contact);

@@ -20,6 +20,7 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
 
   void InitializationLogic(int ownerId, int damage, WeaponDataPtr weaponData) final;
   void CarryAlong(const SceneObject* aimedAt) final;
+  void Replay() final { _isReplayed = true; }
   bool PassesBy(const SceneObject& character, const Vec3& point) const override;
   void InitializationView(const Vec3& position, const Vec3& direction, double shotTime) final;
   void PassThrough(const PhysicsBody& shooter) final;
@@ -46,8 +47,20 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
 
   PhysicsBody& Body() const;
   bool IsOwnShot() const { return _isOwnShot; }
+  bool IsReplayed() const { return _isReplayed; }
   // Metres from the muzzle within which a replayed shot has been judged where its victims were.
+  float JudgedReach() const { return _judgedReach; }
   void SetJudgedReach(float metres) { _judgedReach = metres; }
+  Vec3 Muzzle() const { return _muzzle; }
+  // Whether a replayed shot met a character whose damage is decided here, as that character stood
+  // when the shot passed it, on the stretch from `from`, which it reached at `reachedFrom` by the
+  // room's clock, to `to`, flying at `speed` metres a second; the scenery from `clearFrom` on stops
+  // it first. Such a hit is taken.
+  bool JudgeStretch(const Vec3& from, const Vec3& to, double reachedFrom, float speed,
+                    const Vec3& clearFrom);
+  // Whether a character judged here has taken this replayed shot, which then goes no further. Its
+  // body may stand still a while before that, at a character that it passes by.
+  bool HasBeenTaken() const { return _hasBeenTaken; }
   bool ShowFx(const Vec3& position) const;
   void ShowEffect(const std::string& name, const Contact& contact) const;
 
@@ -70,6 +83,8 @@ class BulletTemplate : public Component, public IBullet, public IContactListener
   Vec3 _muzzle{0};
   double _shotTime = 0;
   float _judgedReach = 0;
+  bool _isReplayed = false;
+  bool _hasBeenTaken = false;
 };
 
 // Flies straight. A replayed one makes up for the time that its message took.
@@ -78,6 +93,7 @@ class StandartBullet final : public BulletTemplate {
   float Speed() const override { return MoveSpeed; }
   void OnContact(const Contact& contact) override;
   void FixedStep(float deltaTime) override;
+  void Update(float deltaTime) override;
   void LateUpdate(float deltaTime) override;
 
   // In metres a second.
@@ -87,7 +103,8 @@ class StandartBullet final : public BulletTemplate {
 
  private:
   void LaunchBullet(const Vec3& direction, double shotTime) override;
-  // Whether a replayed shot met a character whose damage is decided here on its way to `reached`.
+  // Whether a replayed shot met a character whose damage is decided here on its way from the
+  // judged reach to `reached`.
   bool JudgeOnTheWay(const Vec3& reached, double shotTime);
 
   Vec3 _startPosition{0};
@@ -97,8 +114,9 @@ class StandartBullet final : public BulletTemplate {
 // for the time that its message took.
 class RigidbodyBullet final : public BulletTemplate {
  public:
-  // A shell flies as fired, and bursts on whatever it meets.
-  bool PassesBy(const SceneObject&, const Vec3&) const override { return false; }
+  // A shell flies as fired, and bursts on whatever it meets; a replayed one meets a character whose
+  // damage is decided here only where that character stood as the shell got there.
+  bool PassesBy(const SceneObject& part, const Vec3& point) const override;
   float Speed() const override { return StartVelocityFactor; }
   void OnContact(const Contact& contact) override;
   void FixedStep(float deltaTime) override;
@@ -112,6 +130,15 @@ class RigidbodyBullet final : public BulletTemplate {
  private:
   void LaunchBullet(const Vec3& direction, double shotTime) override;
   void Splash();
+  // Where a replayed shell is that many seconds after its shot.
+  Vec3 FlownTo(float seconds) const;
+  // Whether a replayed shell, judged along its fall from as far as it has been judged to that many
+  // seconds after its shot, was taken there. Where it has come by the time its message is heard is
+  // judged at once.
+  bool JudgeFallTo(float seconds);
+
+  // Seconds from the shot as far as which a replayed shell has been judged.
+  float _flown = 0;
 };
 
 }  // namespace ringfall::game

@@ -5,6 +5,7 @@
 #include "game/inventory/animator/shot_flash.h"
 #include "game/inventory/bullets/bullet.h"
 #include "kestrel/physics/body.h"
+#include "kestrel/physics/collider.h"
 #include "kestrel/physics/physics.h"
 #include "kestrel/render/camera.h"
 #include "kestrel/scene/scene_object.h"
@@ -61,20 +62,31 @@ void LocalWeaponView::ShotToCameraDirection(Handle<IBullet> bullet) {
   const Vec3 direction = AimFrom(origin) + bullet->Dispersion();
   AnnounceShot({origin, direction});
   SetShotSpeed(bullet->Speed());
+  SetShotOrigin(origin);
   bullet->CarryAlong(FirstMet(origin, direction));
   Launch(*bullet, origin, direction, ServerTime());
 }
 
-// Past the shooter's own body, which its bullet passes through.
+// Past the shooter's own body, which its bullet passes through. A copy is met as the last frame
+// showed it, which is what the shooter aimed at: one may have gone on since, before the shot.
 const SceneObject* LocalWeaponView::FirstMet(const Vec3& origin, const Vec3& direction) const {
   const auto* shooter = Object().GetInParents<PhysicsBody>();
   Vec3 from = origin;
   for (int part = 0; part < kShooterParts; ++part) {
     const auto met = Physics::Raycast({from, direction}, MaxDistanceToTarget, SolidToShots());
-    if (!met || !shooter || met->Object().GetInParents<PhysicsBody>() != shooter) {
-      return met ? &met->Object() : nullptr;
+    if (met && shooter && met->Object().GetInParents<PhysicsBody>() == shooter) {
+      from = met->Point + Normalized(direction) * kPastAPart;
+      continue;
     }
-    from = met->Point + Normalized(direction) * kPastAPart;
+    const auto* character = met ? met->Object().GetInParents<HitCollider>() : nullptr;
+    const bool isCopy = character && !character->JudgesShots();
+    const float reach = met && !isCopy ? met->Distance : MaxDistanceToTarget;
+    const auto* copies = ShownCopies::Find();
+    if (const auto shown =
+            copies ? copies->Meet(from, from + Normalized(direction) * reach) : std::nullopt) {
+      return &shown->Zone->Object();
+    }
+    return met && !isCopy ? &met->Object() : nullptr;
   }
   return nullptr;
 }
@@ -106,6 +118,7 @@ Vec3 LocalWeaponView::AimFrom(const Vec3& origin) const {
 void RemoteWeaponView::BinderInitialize(core::BinderRef<Unit> binder) {
   FirearmView::BinderInitialize(binder);
   binder->AddListenerObject(Unit::NetworkShot, this, [this](const NetworkShotData& shot) {
+    shot.Bullet->Replay();
     Launch(*shot.Bullet, shot.Position, shot.Direction, shot.ShotTime);
   });
 }
