@@ -250,6 +250,23 @@ TEST(HitTable, ASlowBulletCountsWhereTheRunnerWasSeen) {
   }
 }
 
+// A rifle's quick bullet at a player who runs round Bob, at 60 ms: in each step of the physics
+// the copy's zones are set back afresh to where its owner was, and so may come back over the
+// bullet between two steps. Bob's bullet still shows him each hit that counts.
+TEST(HitTable, AQuickBulletShowsEachHitThatCountsOnARunner) {
+  Marksman marksman({.Delay = relay::Millis(60)});
+  Target player(marksman, false), bot(marksman, true);
+  marksman.Arm("M24");
+  for (const float range : {10.f, 20.f}) {
+    player.ShootStanding(range);
+    const Outcome running = player.ShootCircling(range);
+    bot.ShootStanding(range);
+    bot.ShootCircling(range);
+    std::cout << range << " m: running " << Cell(running) << "\n";
+    EXPECT_LE(std::abs(running.Markers - running.Hits), 1) << range;
+  }
+}
+
 // At 60 ms, with and without 30 ms of jitter and 5% loss.
 TEST(HitTable, RunnersOnAFaultyNetwork) {
   std::cout << "counted/markers of " << kShots << " shots at runners with the rifle at 20 m\n"

@@ -23,6 +23,8 @@ constexpr float kMaxJumpCarried = 1;
 // Seconds: the most that a bullet of this client's own is reckoned to trail its shot, as the steps
 // of the physics come after it.
 constexpr float kMostLate = 0.25f;
+// Metres: deeper than a character's hit zones, front to back.
+constexpr float kBodyDepth = 0.6f;
 
 // The object of the character's hit zones, which names it.
 const SceneObject* CharacterOf(const SceneObject& part) {
@@ -110,6 +112,8 @@ void BulletTemplate::MeetAimedAt(float deltaTime) {
   }
   const Vec3 from = Body().Position();
   const Vec3 step = Body().Velocity() * deltaTime;
+  const float length = Length(step);
+  const Vec3 ahead = length > 0 ? step / length : Vec3(0);
   const auto* copy = _aimedAt->GetInParents<ICopyMotion>();
   // How late the bullet is where it comes abreast of the zones: a step takes it metres on, and the
   // steps of a frame are all taken at the frame's time.
@@ -119,13 +123,12 @@ void BulletTemplate::MeetAimedAt(float deltaTime) {
   const auto behindAt = [&](float late) {
     return copy ? copy->CopyVelocity() * (flight + std::clamp(late, 0.f, kMostLate)) : Vec3(0);
   };
-  Vec3 behind = behindAt(lateFrom);
-  if (const float length = Length(step); length > 0) {
-    const float abreast =
-        std::clamp(glm::dot(_aimedAt->Position() - behind - from, step / length), 0.f, length);
-    behind = behindAt(lateFrom - abreast / Speed());
-  }
-  const auto hit = victim->Cast(from, from + step, -behind);
+  const float abreast =
+      std::clamp(glm::dot(_aimedAt->Position() - behindAt(lateFrom) - from, ahead), 0.f, length);
+  const Vec3 behind = behindAt(lateFrom - abreast / Speed());
+  // The zones are set back afresh each step, and may have come back over the bullet since the last
+  // one: the cast starts a body's depth behind it.
+  const auto hit = victim->Cast(from - ahead * kBodyDepth, from + step, -behind);
   if (!hit) {
     victim->TakeBulletFiredBeforeDeath(*this, from + behind, deltaTime);
     return;
