@@ -261,12 +261,11 @@ TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
       GetParam(), kMatch, tally.Markers, tally.Counted, tally.Unhurtable, tally.TurnedCounted,
       tally.Turned, tally.Kills, tally.AfterTheKill + tally.AfterTheNews, tally.AfterTheKill);
   EXPECT_GT(tally.Counted, 0);
-  // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: on bots that live on
-  // the master, the two differ by a sixth at most. The markers also gain those of shots after the
-  // kill that get to a bot dead on the master while the news is on its way: fewer than one in two
-  // kills.
-  EXPECT_NEAR(tally.Markers - tally.AfterTheKill, tally.Counted, std::max(3, tally.Counted / 6));
-  EXPECT_LE(tally.AfterTheKill, 3 + tally.Kills / 2);
+  // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: the two differ by a
+  // tenth at most. Bob's client foresees the death that his own hits bring about, so that few of
+  // the shots after the kill that get to the copy while the news is on its way show a hit.
+  EXPECT_NEAR(tally.Markers, tally.Counted, std::max(3, tally.Counted / 10));
+  EXPECT_LE(tally.AfterTheKill, 2 + tally.Kills / 4);
 }
 
 // The copies lead by exactly the bot reports' age and the shot's flight: a report tells where the

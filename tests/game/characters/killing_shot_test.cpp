@@ -17,6 +17,9 @@ constexpr float kRange = 100;
 constexpr int kDelay = 0;
 constexpr int kFramesBetweenShots = 5;
 constexpr int kShots = 3;
+// Near, over a slow network: each shot gets to the copy long before the news of what it did.
+constexpr float kNear = 20;
+constexpr int kSlowDelay = 100;
 // Before the first shot, for the aim to come to rest.
 constexpr int kSettleFrames = 30;
 
@@ -24,7 +27,9 @@ constexpr int kSettleFrames = 30;
 // copy.
 class KillingShot : public testing::Test, public Listener {
  protected:
-  KillingShot() { _marksman.Arm("SCARb"); }
+  explicit KillingShot(int delay = kDelay) : _marksman({.Delay = relay::Millis(delay)}) {
+    _marksman.Arm("SCARb");
+  }
 
   void Watch(std::shared_ptr<ICharacter> victim) {
     _victim = std::move(victim);
@@ -46,9 +51,9 @@ class KillingShot : public testing::Test, public Listener {
     _victim->Model()->SetHp(1);
   }
 
-  void WatchABot() {
+  void WatchABot(float range = kRange) {
     auto bot = _marksman.NewBot();
-    Park(*bot, Marksman::Place(kRange));
+    Park(*bot, Marksman::Place(range));
     Watch(std::move(bot));
   }
 
@@ -69,7 +74,7 @@ class KillingShot : public testing::Test, public Listener {
     _bob.Wait(1.5f);
   }
 
-  Marksman _marksman{{.Delay = relay::Millis(kDelay)}};
+  Marksman _marksman;
   std::shared_ptr<ICharacter> _victim;
   drive::Driver& _bob = _marksman.Bob();
   int _bobId = PlayerOf(_bob)->Id();
@@ -111,6 +116,36 @@ TEST_F(KillingShot, NoneOfTheShotsOnTheirWayToABotThatTheZoneKillsShowsAHit) {
   ASSERT_FALSE(_victim->Model()->IsLive());
   ASSERT_EQ(_kills, 0);
   EXPECT_EQ(_markers, 0);
+}
+
+class KillingShotNear : public KillingShot {
+ protected:
+  KillingShotNear() : KillingShot(kSlowDelay) {}
+};
+
+// A bot's copy knows its hit points, and a bot wears no armor: the copy that the shooter's own
+// hit leaves none is dead to his later shots, which pass it by as they pass the bot where it is
+// simulated, though the news of its death is still on its way.
+TEST_F(KillingShotNear, NoShotAfterTheOneThatLeavesABotNoHitPointsShowsAHit) {
+  WatchABot(kNear);
+  Fire();
+  ASSERT_EQ(_kills, 1);
+  ASSERT_EQ(_shotsBeforeTheNews, kShots);
+  EXPECT_EQ(_markers, 1);
+}
+
+// The bot had hit points enough, which the copy did not yet know as the first hit came: the copy,
+// dead to the shooter's shots for a while, takes them again once a report tells of them.
+TEST_F(KillingShotNear, ABotWithHitPointsEnoughIsHitAgainOnceAReportTellsOfThem) {
+  WatchABot(kNear);
+  Fire([this](int frame) {
+    if (frame == 0) {
+      _victim->Model()->SetHp(_victim->Model()->MaxHp());
+    }
+  });
+  ASSERT_EQ(_kills, 0);
+  // The first, and the last, which got there after the report: the one between passed by.
+  EXPECT_GE(_markers, kShots - 1);
 }
 
 }  // namespace

@@ -219,6 +219,11 @@ void BotSyncReceiver::Follow(IBot& bot, const RelayUpdateBotData& update) {
     return;
   }
   bot.Model()->SetHp(update.Hp);
+  // A bot wears no armor: its hit points are all that stands between this client's player's hits
+  // and its death.
+  if (const auto local = _charactersStorage->GetLocalCharacter(); local) {
+    bot.AvatarHittingController()->ForeseeDeath(local->Id(), update.Stamp, *age);
+  }
   const Vec3 velocity = ClampLength(update.Velocity, kMaxSpeed);
   const float lead = *age + ShotTime(bot.Position()) + Time::Delta();
   const Vec3 goal = update.Position + velocity * std::min(lead, kMaxLead);

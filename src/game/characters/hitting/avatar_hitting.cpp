@@ -2,6 +2,7 @@
 
 #include "game/characters/character.h"
 #include "game/characters/model/character_model.h"
+#include "game/characters/network/shot_lead.h"
 #include "game/loot/backpacks/drop_item.h"
 
 namespace ringfall::game {
@@ -10,7 +11,10 @@ using Unit = EHittingLogicUnit;
 
 AvatarHittingController::AvatarHittingController(Handle<ICharacter> character)
     : _character(std::move(character)) {
-  _character->OnSpawn.Add(this, [this] { _binder->InvokeEvent(Unit::SetHitColliderState, true); });
+  _character->OnSpawn.Add(this, [this] {
+    Unforesee();
+    _binder->InvokeEvent(Unit::SetHitColliderState, true);
+  });
   _character->OnDie.Add(this, &AvatarHittingController::OnCharacterDie);
 }
 
@@ -37,6 +41,13 @@ void AvatarHittingController::Initialize() {
 // Where the damage is decided, the shots that others fired are judged where the character was.
 void AvatarHittingController::SetActiveTakeDamage(bool active) {
   _activeTakeDamage = active;
+  // Whoever simulates the character now, only the next report of it foretells its death.
+  const bool wasForeseenDead = _foreseenDead;
+  Unforesee();
+  _foreseer.reset();
+  if (wasForeseenDead) {
+    _binder->InvokeEvent(Unit::SetHitColliderState, true);
+  }
   if (_binder) {
     _binder->InvokeEvent(Unit::SetJudgesShots, active);
   }
@@ -81,6 +92,11 @@ void AvatarHittingController::Hit(const HitInfo& hitInfo) {
   if (hitInfo.OwnerId != _character->Id()) {
     OnHit(hitInfo.OwnerId);
     TakeDamage(hitInfo, EDamageType::Weapon);
+    if (!_activeTakeDamage && hitInfo.OwnerId == _foreseer && hitInfo.ShotTime &&
+        !IsInvulnerability()) {
+      _foreseenHits.push_back({*hitInfo.ShotTime, hitInfo.Damage});
+      Foresee();
+    }
     takeBulletAway();
   }
 }
@@ -89,6 +105,49 @@ void AvatarHittingController::SetKillingShot(int killerId, std::optional<double>
   if (_binder) {
     _binder->InvokeEvent(Unit::SetKillingShot, KillingShot{killerId, shotTime});
   }
+}
+
+// A report tells of every hit judged by its stamp, and none is judged before the shot has come to
+// the client that simulates the copy's owner, which takes about as long as the report's way back.
+void AvatarHittingController::ForeseeDeath(int shooterId, double stamp, float age) {
+  if (_foreseer != shooterId) {
+    _foreseer = shooterId;
+    _foreseenHits.clear();
+  }
+  std::erase_if(_foreseenHits, [&](const ForeseenHit& hit) {
+    return StampDifference(stamp, hit.ShotTime) >= age;
+  });
+  Foresee();
+}
+
+// The shot that leaves the copy no hit points is its killing shot as far as this client can tell:
+// its shooter's bullets fired no later, still on their way, hit it all the same.
+void AvatarHittingController::Foresee() {
+  if (_activeTakeDamage || !_foreseer || !_character->Model()->IsLive()) {
+    return;
+  }
+  int hp = _character->Model()->Hp();
+  std::optional<double> killingShot;
+  for (const ForeseenHit& hit : _foreseenHits) {
+    hp -= hit.Damage;
+    if (!killingShot || StampDifference(hit.ShotTime, *killingShot) > 0) {
+      killingShot = hit.ShotTime;
+    }
+  }
+  // A live copy has hit points: one left with none has had a hit since the report.
+  const bool dead = hp <= 0;
+  if (std::exchange(_foreseenDead, dead) == dead) {
+    return;
+  }
+  if (dead) {
+    SetKillingShot(*_foreseer, killingShot);
+  }
+  _binder->InvokeEvent(Unit::SetHitColliderState, !dead);
+}
+
+void AvatarHittingController::Unforesee() {
+  _foreseenHits.clear();
+  _foreseenDead = false;
 }
 
 void AvatarHittingController::TakeDamage(const HitInfo& hitInfo, EDamageType damageType) {
@@ -125,6 +184,7 @@ void AvatarHittingController::LeaveDropItemArea(const std::shared_ptr<IDropItem>
 }
 
 void AvatarHittingController::OnCharacterDie() {
+  Unforesee();
   _dropItemsInArea.clear();
   OnDropItemsArea(false);
   _binder->InvokeEvent(Unit::SetHitColliderState, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,12 @@ class IAvatarHittingController : public core::ILogic<EHittingLogicUnit>,
   // if one did. The killer's bullets fired at it no later and still on their way hit it all the
   // same.
   virtual void SetKillingShot(int killerId, std::optional<double> shotTime) = 0;
+  // Of a copy whose hit points are all that stands between a hit and its death, as a report of them
+  // comes: they are those that its owner had at `stamp` of the room's clock, heard `age` seconds
+  // later. The hits of `shooterId` that can not yet be in them are taken off them: once none are
+  // left, the copy is dead to that shooter's later shots, as its owner is where it is simulated,
+  // until a report says otherwise.
+  virtual void ForeseeDeath(int shooterId, double stamp, float age) = 0;
 
   // With the attacker's id, on every client.
   Event<int> OnHit;
@@ -93,6 +100,7 @@ class AvatarHittingController final : public IAvatarHittingController, public Li
   }
   std::optional<double> ShotBeingTaken() const override { return _shotBeingTaken; }
   void SetKillingShot(int killerId, std::optional<double> shotTime) override;
+  void ForeseeDeath(int shooterId, double stamp, float age) override;
   void CustomUpdate(float deltaTime) override;
   void Dispose() override;
 
@@ -103,6 +111,10 @@ class AvatarHittingController final : public IAvatarHittingController, public Li
   void EnterDropItemArea(const std::shared_ptr<IDropItem>& dropItem);
   void LeaveDropItemArea(const std::shared_ptr<IDropItem>& dropItem);
   void OnCharacterDie();
+  // Hit points left to the copy as its shooter's hits since the last report leave them, and so
+  // whether it is dead to his later shots.
+  void Foresee();
+  void Unforesee();
 
   Handle<ICharacter> _character;
   core::BinderRef<EHittingLogicUnit> _binder;
@@ -117,6 +129,15 @@ class AvatarHittingController final : public IAvatarHittingController, public Li
   std::optional<double> _shotBeingTaken;
   Delegate<> _bulletAction;
   Vec3 _freePlaceAround{0};
+  // Of a copy: the shooter whose hits foretell its death, and his hits that the last report may not
+  // yet tell of, as the room-clock time of the shot and its damage.
+  struct ForeseenHit {
+    double ShotTime = 0;
+    int Damage = 0;
+  };
+  std::optional<int> _foreseer;
+  std::deque<ForeseenHit> _foreseenHits;
+  bool _foreseenDead = false;
 };
 
 }  // namespace ringfall::game
