@@ -12,6 +12,7 @@
 #include "kestrel/physics/collider.h"
 #include "kestrel/scene/scene_object.h"
 #include "kestrel/scene/time.h"
+#include "kestrel/support/random.h"
 #include "testing/shot_frames.h"
 
 namespace ringfall::game {
@@ -30,6 +31,7 @@ constexpr int kRounds = 1000;
 constexpr float kRoundSeconds = 1800;
 // Hit points that no shot takes in one, not even a heavy bullet in the head.
 constexpr int kToughness = 1000;
+constexpr std::uint64_t kSpreadSeed = 7;
 
 // The widest way of a copy, as Bob's client draws it, from one of his frames to the next.
 class CopyTrace {
@@ -161,6 +163,10 @@ Marksman::Outcome Marksman::Shoot(ICharacter& target, const std::function<void()
     markers += attacker == bob->Id() && markerShots.IsNewShot(Time::Frame());
   });
   bob->WeaponsContainer()->OnCurrentWeaponShot.Add(this, [&] { ++shots; });
+  // Bob's client draws afresh for every series, so that his firearm spreads its shots alike in
+  // each, and two series differ by how the target went, not by luck.
+  _bob->Engine();
+  Random::Current() = Random(kSpreadSeed);
   drive::Thumbs thumbs(*_bob);
   CopyTrace trace(*_bob, copy);
   Tapping trigger(*_bob, _bob->IsVisible("ShotButton") ? "ShotButton" : "ShotButtonForSniper");
