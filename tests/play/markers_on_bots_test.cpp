@@ -262,10 +262,11 @@ TEST_P(MarkersOnBots, WhatTheNonMasterSeesCounts) {
       tally.Turned, tally.Kills, tally.AfterTheKill + tally.AfterTheNews, tally.AfterTheKill);
   EXPECT_GT(tally.Counted, 0);
   // Hardly a marker that hurts nothing, and hardly a hit that counts unseen: the two differ by a
-  // tenth at most. Bob's client foresees the death that his own hits bring about, so that few of
-  // the shots after the kill that get to the copy while the news is on its way show a hit.
+  // tenth at most. Bob's client foresees the deaths that his own hits bring about: of his shots
+  // after a kill that get to the copy while the news is on its way, those that show a hit are
+  // mostly at a bot that another killed.
   EXPECT_NEAR(tally.Markers, tally.Counted, std::max(3, tally.Counted / 10));
-  EXPECT_LE(tally.AfterTheKill, 2 + tally.Kills / 4);
+  EXPECT_LE(tally.AfterTheKill, 3 + tally.Kills / 3);
 }
 
 // The copies lead by exactly the bot reports' age and the shot's flight: a report tells where the

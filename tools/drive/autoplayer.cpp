@@ -29,8 +29,9 @@ constexpr float kSwayPeriod = 1.7f;
 constexpr float kSway = 6;
 constexpr float kStuckTime = 1;
 constexpr float kDetourTime = 0.9f;
-// How far the sight trails a moving target.
-constexpr float kAimLag = 0.07f;
+// Frames by which the sight trails a target that moves steadily across it, as the hand turns its
+// share of what is left each frame.
+constexpr float kAimLagFrames = (1 - Thumbs::kTurnShare) / Thumbs::kTurnShare;
 
 // Metres.
 constexpr float kHeadway = 1.5f;
@@ -192,9 +193,10 @@ void Autoplayer::Shoot(const Character& player, const Character& enemy) {
   // player aims at what he sees. One simulated here is met where he will be as the bullet gets
   // there.
   const float flight = enemy.IsLocal() ? distance / kBulletSpeed : 0;
+  const float aimLag = kAimLagFrames * Time::Delta();
   const float degreesOff =
-      _thumbs.AimAt(ChestOf(enemy) + drift * (kAimLag + flight) + Sway(now.Offset));
-  const float lagDegrees = std::atan2(Length(drift) * kAimLag, distance) * kRadToDeg;
+      _thumbs.AimAt(ChestOf(enemy) + drift * (aimLag + flight) + Sway(now.Offset));
+  const float lagDegrees = std::atan2(Length(drift) * aimLag, distance) * kRadToDeg;
   const bool hasReacted = _secondsAiming > kReaction || !IsSurvival(_driver.SceneContainer());
   if (hasReacted && degreesOff < std::atan2(kTargetRadius, distance) * kRadToDeg + lagDegrees + 1) {
     _buttons.Hold("ShotButton");

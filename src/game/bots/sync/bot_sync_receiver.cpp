@@ -221,7 +221,7 @@ void BotSyncReceiver::Follow(IBot& bot, const RelayUpdateBotData& update) {
   bot.Model()->SetHp(update.Hp);
   // A bot wears no armor: its hit points are all that stands between this client's player's hits
   // and its death.
-  if (const auto local = _charactersStorage->GetLocalCharacter(); local) {
+  if (const auto local = _charactersStorage->GetLocalCharacter()) {
     bot.AvatarHittingController()->ForeseeDeath(local->Id(), update.Stamp, *age);
   }
   const Vec3 velocity = ClampLength(update.Velocity, kMaxSpeed);

@@ -9,6 +9,11 @@ namespace ringfall::game {
 
 using Unit = EHittingLogicUnit;
 
+namespace {
+// Seconds: a slow frame.
+constexpr float kJudgedWithin = 0.05f;
+}  // namespace
+
 AvatarHittingController::AvatarHittingController(Handle<ICharacter> character)
     : _character(std::move(character)) {
   _character->OnSpawn.Add(this, [this] {
@@ -107,15 +112,16 @@ void AvatarHittingController::SetKillingShot(int killerId, std::optional<double>
   }
 }
 
-// A report tells of every hit judged by its stamp, and none is judged before the shot has come to
-// the client that simulates the copy's owner, which takes about as long as the report's way back.
+// A report tells of every hit judged by its stamp. A shot is judged once it has come to the client
+// that simulates the copy's owner, which takes about as long as the report's way back, and within
+// a frame of that client's after.
 void AvatarHittingController::ForeseeDeath(int shooterId, double stamp, float age) {
   if (_foreseer != shooterId) {
     _foreseer = shooterId;
     _foreseenHits.clear();
   }
   std::erase_if(_foreseenHits, [&](const ForeseenHit& hit) {
-    return StampDifference(stamp, hit.ShotTime) >= age;
+    return StampDifference(stamp, hit.ShotTime) >= age + kJudgedWithin;
   });
   Foresee();
 }
