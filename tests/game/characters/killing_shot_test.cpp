@@ -20,6 +20,8 @@ constexpr int kShots = 3;
 // Near, over a slow network: each shot gets to the copy long before the news of what it did.
 constexpr float kNear = 20;
 constexpr int kSlowDelay = 100;
+// Seconds that a bot is spared where it is simulated: longer than a shot takes to get there.
+constexpr float kSpared = 1;
 // Before the first shot, for the aim to come to rest.
 constexpr int kSettleFrames = 30;
 
@@ -146,6 +148,34 @@ TEST_F(KillingShotNear, ABotWithHitPointsEnoughIsHitAgainOnceAReportTellsOfThem)
   ASSERT_EQ(_kills, 0);
   // The first, and the last, which got there after the report: the one between passed by.
   EXPECT_GE(_markers, kShots - 1);
+}
+
+// The master leaves while the copy is dead to the shooter's shots: the bot, now simulated on his
+// client, takes them again.
+TEST_F(KillingShotNear, ABotForeseenDeadIsHitOnceItIsSimulatedHere) {
+  WatchABot(kNear);
+  // Where the bot is simulated, the first shot does nothing.
+  _victim->AvatarHittingController()->SetInvulnerability(kSpared);
+  const Vec3 chest = _copy->Position() + kUp * 1.2f;
+  const auto fireOnce = [&] {
+    drive::Thumbs thumbs(_bob);
+    Tapping trigger(_bob, "ShotButton");
+    for (int each = -kSettleFrames; each < kFramesBetweenShots; ++each) {
+      thumbs.AimAt(chest);
+      trigger.Frame(each == 0);
+      _bob.Step();
+    }
+    trigger.Release();
+  };
+  fireOnce();
+  ASSERT_EQ(_markers, 1);
+  _marksman.AnnLeaves();
+  const auto bot = std::dynamic_pointer_cast<IBot>(_copy);
+  _bob.WaitUntil([&] { return bot->IsLocal(); }, "the bot", 5);
+  ASSERT_TRUE(_copy->Model()->IsLive());
+  fireOnce();
+  _bob.Wait(1);
+  EXPECT_FALSE(_copy->Model()->IsLive());
 }
 
 }  // namespace

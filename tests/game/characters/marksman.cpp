@@ -98,6 +98,13 @@ Marksman::~Marksman() {
   _annThumbs.reset();
 }
 
+void Marksman::AnnLeaves() {
+  _annThumbs.reset();
+  _ann->Quit();
+  _ann.reset();
+  _bob->Engine();
+}
+
 std::shared_ptr<ICharacter> Marksman::AnnPlayer() {
   return PlayerOf(*_ann);
 }

@@ -56,6 +56,8 @@ class Marksman : public Listener {
   ~Marksman() override;
 
   drive::Driver& Ann() { return *_ann; }
+  // Ann quits the game: Bob becomes the master, and her bots his.
+  void AnnLeaves();
   drive::Driver& Bob() { return *_bob; }
   std::shared_ptr<ICharacter> AnnPlayer();
   std::shared_ptr<IBot> NewBot();
