@@ -21,6 +21,8 @@ constexpr float kRunBeforeStop = 1;
 constexpr float kGapTakenAfter = 1;
 constexpr float kStandAfterStop = 1.5f;
 constexpr float kJumpingSeconds = 3;
+// Long enough for a running bot to turn the way that it goes.
+constexpr float kTurnSeconds = 0.3f;
 // Metres. A copy of a target that stands is where its owner stands, once a second has passed.
 constexpr float kStandingGap = 0.05f;
 
@@ -86,6 +88,15 @@ class Target {
   Outcome ShootStanding(float range) {
     PutAt(Marksman::Place(range));
     return _marksman.Shoot(Character(), Stand());
+  }
+
+  // A bot faces the way that it goes, so one that runs round Bob shows him its side, which is
+  // narrower than its front. This one turns side-on to him with a few steps across his line, and
+  // then stands.
+  Outcome ShootStandingSideOn(float range) {
+    PutAt(Marksman::Place(range));
+    _marksman.Watch(Character(), Run(kRight), kTurnSeconds);
+    return ShootStanding(range);
   }
 
   // It runs, stops, and is shot once it has stood a while. Also the gap to its copy a second
@@ -188,13 +199,14 @@ constexpr int kMarkersStray = 2;
 constexpr float kRunnersLeast = 0.6f;
 
 std::string Cell(const Outcome& running, const Outcome& standing) {
-  const bool isShort = running.Hits < kRunnersShare * standing.Hits ||
-                       std::abs(running.Markers - running.Hits) > kMarkersStray;
+  const bool isShort =
+      (standing.Hits >= kReached && running.Hits < kRunnersShare * standing.Hits) ||
+      std::abs(running.Markers - running.Hits) > kMarkersStray;
   return Cell(running) + (isShort ? "!" : " ");
 }
 
 // Every firearm, on one that runs round Bob and on one that stands, at 10, 20, 40 and 80 m, at
-// 60 ms.
+// 60 ms. A running bot is set against one that stands side-on, as it shows its side as it runs.
 TEST(HitTable, EveryFirearmAtEachRange) {
   const std::vector<std::string> firearms =
       IsLongForm()
@@ -203,9 +215,10 @@ TEST(HitTable, EveryFirearmAtEachRange) {
                                      "MGLMK1S", "M24",    "M82A1"}
           : std::vector<std::string>{"M1911", "MP5", "M82A1"};
   std::cout << "counted/markers of " << kShots << " shots at 60 ms each way; ! marks a runner hit"
-            << " less than " << kRunnersShare
-            << " as often as one who stands, or markers more than " << kMarkersStray << " off\n"
-            << "| firearm | m | player standing | running | bot standing | running |\n";
+            << " less than " << kRunnersShare << " as often as one who stands, where that one takes"
+            << " at least " << kReached << ", or markers more than " << kMarkersStray
+            << " off; a bot that runs is set against one that stands side-on\n"
+            << "| firearm | m | player standing | running | bot standing | side-on | running |\n";
   for (const std::string& firearm : firearms) {
     Marksman marksman({.Delay = relay::Millis(60)});
     Target player(marksman, false), bot(marksman, true);
@@ -215,10 +228,11 @@ TEST(HitTable, EveryFirearmAtEachRange) {
       const Outcome playerStanding = player.ShootStanding(range);
       const Outcome playerRunning = player.ShootCircling(range);
       const Outcome botStanding = bot.ShootStanding(range);
+      const Outcome botSideOn = bot.ShootStandingSideOn(range);
       const Outcome botRunning = bot.ShootCircling(range);
-      std::cout << fmt::format("| {:12} | {:2} | {} | {} | {} | {} |\n", firearm, range,
+      std::cout << fmt::format("| {:12} | {:2} | {} | {} | {} | {} | {} |\n", firearm, range,
                                Cell(playerStanding), Cell(playerRunning, playerStanding),
-                               Cell(botStanding), Cell(botRunning, botStanding));
+                               Cell(botStanding), Cell(botSideOn), Cell(botRunning, botSideOn));
       for (const auto& [standing, running] :
            {std::pair(playerStanding, playerRunning), {botStanding, botRunning}}) {
         if (standing.Hits >= kReached) {
