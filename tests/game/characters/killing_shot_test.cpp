@@ -136,6 +136,26 @@ TEST_F(KillingShotNear, NoShotAfterTheOneThatLeavesABotNoHitPointsShowsAHit) {
   EXPECT_EQ(_markers, 1);
 }
 
+// A player's copy knows its owner's hit points and armor: a hit takes what armor is left, and the
+// next that leaves no hit points is the last to show the shooter a hit, while the news of the death
+// is still on its way.
+class KillingShotNearAPlayer : public KillingShotNear, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Armor, KillingShotNearAPlayer, testing::Values(0, 1));
+
+TEST_P(KillingShotNearAPlayer, NoShotAfterTheOneThatLeavesNoHitPointsShowsAHit) {
+  const int armor = GetParam();
+  const auto ann = _marksman.AnnPlayer();
+  ann->Model()->SetPosition(Marksman::Place(kNear), true);
+  Watch(ann);
+  ann->Model()->SetArmor(armor);
+  _marksman.Ann().Wait(1);
+  Fire();
+  ASSERT_EQ(_kills, 1);
+  ASSERT_EQ(_shotsBeforeTheNews, kShots);
+  EXPECT_EQ(_markers, 1 + armor);
+}
+
 // The bot had hit points enough, which the copy did not yet know as the first hit came: the copy,
 // dead to the shooter's shots for a while, takes them again once a report tells of them.
 TEST_F(KillingShotNear, ABotWithHitPointsEnoughIsHitAgainOnceAReportTellsOfThem) {

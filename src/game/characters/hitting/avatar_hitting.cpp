@@ -1,5 +1,7 @@
 #include "game/characters/hitting/avatar_hitting.h"
 
+#include <algorithm>
+
 #include "game/characters/character.h"
 #include "game/characters/model/character_model.h"
 #include "game/characters/network/shot_lead.h"
@@ -127,15 +129,21 @@ void AvatarHittingController::ForeseeDeath(int shooterId, double stamp, float ag
 }
 
 // The shot that leaves the copy no hit points is its killing shot as far as this client can tell:
-// its shooter's bullets fired no later, still on their way, hit it all the same.
+// its shooter's bullets fired no later, still on their way, hit it all the same. A hit takes what
+// armor is left first, as the owner's model takes it, and then none of the hit points.
 void AvatarHittingController::Foresee() {
   if (_activeTakeDamage || !_foreseer || !_character->Model()->IsLive()) {
     return;
   }
   int hp = _character->Model()->Hp();
+  int armor = _character->Model()->Armor();
   std::optional<double> killingShot;
   for (const ForeseenHit& hit : _foreseenHits) {
-    hp -= hit.Damage;
+    if (armor > 0) {
+      armor = std::max(armor - hit.Damage, 0);
+    } else {
+      hp -= hit.Damage;
+    }
     if (!killingShot || StampDifference(hit.ShotTime, *killingShot) > 0) {
       killingShot = hit.ShotTime;
     }

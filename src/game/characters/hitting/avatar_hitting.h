@@ -64,11 +64,11 @@ class IAvatarHittingController : public core::ILogic<EHittingLogicUnit>,
   // if one did. The killer's bullets fired at it no later and still on their way hit it all the
   // same.
   virtual void SetKillingShot(int killerId, std::optional<double> shotTime) = 0;
-  // Of a copy whose hit points are all that stands between a hit and its death, as a report of them
-  // comes: they are those that its owner had at `stamp` of the room's clock, heard `age` seconds
-  // later. The hits of `shooterId` that can not yet be in them are taken off them: once none are
-  // left, the copy is dead to that shooter's later shots, as its owner is where it is simulated,
-  // until a report says otherwise.
+  // Of a copy whose hit points and armor are all that stands between a hit and its death, as a
+  // report of them comes: they are those that its owner had at `stamp` of the room's clock, heard
+  // `age` seconds later. The hits of `shooterId` that can not yet be in them are taken off them:
+  // once no hit points are left, the copy is dead to that shooter's later shots, as its owner is
+  // where it is simulated, until a report says otherwise.
   virtual void ForeseeDeath(int shooterId, double stamp, float age) = 0;
 
   // With the attacker's id, on every client.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "kestrel/support/container.h"
 #include "kestrel/support/type_name.h"
 
 namespace kestrel {
@@ -8,6 +11,7 @@ class SceneObject;
 
 namespace ringfall::game {
 
+class ICharactersStorage;
 class IPlayer;
 
 // Gives a match's player its id, state stream, remote calls and properties.
@@ -20,7 +24,15 @@ class IPlayerNetworkContainerBuilder {
 
 class PlayerNetworkContainerBuilder final : public IPlayerNetworkContainerBuilder {
  public:
+  using Inject = Needs<ICharactersStorage>;
+
+  explicit PlayerNetworkContainerBuilder(std::shared_ptr<ICharactersStorage> charactersStorage)
+      : _charactersStorage(std::move(charactersStorage)) {}
+
   void BuildNetworkWithPlayer(IPlayer& player, SceneObject& playerView) override;
+
+ private:
+  std::shared_ptr<ICharactersStorage> _charactersStorage;
 };
 
 }  // namespace ringfall::game

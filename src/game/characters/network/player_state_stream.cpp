@@ -27,10 +27,12 @@ double ShownTime() {
 }  // namespace
 
 PlayerStateStream::PlayerStateStream(std::shared_ptr<ICharacterModel> model,
-                                     services::INetworkModelSync& modelSync)
-    : _model(std::move(model)) {
+                                     services::INetworkModelSync& modelSync, OnStrength onStrength)
+    : _model(std::move(model)), _onStrength(std::move(onStrength)) {
   modelSync.AddHandler(
       {this, [this] { return _model->Hp(); }, [this](int hp, double) { _received.Hp = hp; }});
+  modelSync.AddHandler({this, [this] { return _model->Armor(); },
+                        [this](int armor, double) { _received.Armor = armor; }});
   modelSync.AddHandler({this, [this] { return _sentVelocity = _model->Velocity(); },
                         [this](Vec3 velocity, double) { _received.Velocity = velocity; }});
   modelSync.AddHandler({this, [this] { return _model->MoveDirection(); },
@@ -62,8 +64,9 @@ void PlayerStateStream::Update(float) {
 
 // Not-a-number fails each comparison too.
 bool PlayerStateStream::Sample::IsPlausible() const {
-  return Hp >= 0 && Length(Velocity) < kMaxLength && Length(MoveDirection) < kMaxLength &&
-         Length(Position) < kMaxLength && Length(LookPoint) < kMaxLength;
+  return Hp >= 0 && Armor >= 0 && Length(Velocity) < kMaxLength &&
+         Length(MoveDirection) < kMaxLength && Length(Position) < kMaxLength &&
+         Length(LookPoint) < kMaxLength;
 }
 
 void PlayerStateStream::Apply(double timestamp) {
@@ -82,6 +85,10 @@ void PlayerStateStream::Apply(double timestamp) {
     _correction = Vec3(0);
   }
   _model->SetHp(_received.Hp);
+  _model->SetArmor(_received.Armor);
+  if (_onStrength) {
+    _onStrength(timestamp - RoundTrip() / 2, sinceSent);
+  }
   _model->SetVelocity(_received.Velocity);
   _model->SetMoveDirection(_received.MoveDirection);
   _model->SetPosition(position + _correction, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,16 +16,20 @@ namespace ringfall::game {
 
 class ICharacterModel;
 
-// Streams a player's hit points, motion and aim from its own client to its copies. A copy applies a
-// sample whole or not at all, and then goes on along the sample's velocity, so that it stands where
-// a shot fired at it finds its owner.
+// Streams a player's hit points, armor, motion and aim from its own client to its copies. A copy
+// applies a sample whole or not at all, and then goes on along the sample's velocity, so that it
+// stands where a shot fired at it finds its owner.
 class PlayerStateStream final : public Component, public ICopyMotion {
  public:
   // Metres a second. A player whose velocity comes to differ by more than this from the one last
   // sent, as it starts, stops, reverses, turns or jumps, is sent at once.
   static constexpr float kMotionChange = 0.5f;
+  // On a copy, once a sample's hit points and armor are applied: those its owner had at that time
+  // of the room's clock, heard that many seconds later.
+  using OnStrength = std::function<void(double stamp, float age)>;
 
-  PlayerStateStream(std::shared_ptr<ICharacterModel> model, services::INetworkModelSync& modelSync);
+  PlayerStateStream(std::shared_ptr<ICharacterModel> model, services::INetworkModelSync& modelSync,
+                    OnStrength onStrength = {});
 
   void FixedStep(float deltaTime) override;
   void Update(float deltaTime) override;
@@ -36,6 +41,7 @@ class PlayerStateStream final : public Component, public ICopyMotion {
     bool IsPlausible() const;
 
     int Hp = 0;
+    int Armor = 0;
     Vec3 Velocity;
     Vec2 MoveDirection;
     Vec3 Position;
@@ -57,6 +63,7 @@ class PlayerStateStream final : public Component, public ICopyMotion {
   Vec3 LeadPosition(double time) const;
 
   std::shared_ptr<ICharacterModel> _model;
+  OnStrength _onStrength;
   Sample _received;
   std::optional<Motion> _motion;
   // Metres that the copy still stands off its lead after a sample that changed its course.

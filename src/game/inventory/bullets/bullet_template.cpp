@@ -138,6 +138,7 @@ void BulletTemplate::MeetAimedAt(float deltaTime) {
   }
   Body().SetVelocity(Vec3(0));
   Body().MovePosition(hit->Point);
+  _hasBeenTaken = true;
   const Vec3 onTheCopy = hit->Point + behind;
   if (!BloodFx.empty() && ShowFx(onTheCopy)) {
     core::PoolsManager::Spawn(BloodFx, onTheCopy, LookRotation(-*_direction));
@@ -151,6 +152,10 @@ bool BulletTemplate::PassesBy(const SceneObject& part, const Vec3&) const {
   const SceneObject* character = CharacterOf(part);
   if (!character) {
     return false;
+  }
+  // Put where it met a copy, it still touches the copy's zones until it is gone.
+  if (_hasBeenTaken) {
+    return true;
   }
   if (!_isOwnShot) {
     const auto* victim = character->Get<HitCollider>();
