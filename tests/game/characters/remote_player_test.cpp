@@ -143,20 +143,22 @@ TEST_F(RemotePlayerTest, AnImpossibleSampleIsDroppedWholeWithAWarning) {
   const auto& stream = ObjectOf(Copy()).Require<services::RelayModelSync>();
   const Vec3 far(50, 0, 0);
   const double now = services::NetworkClient::ServerTime();
-  for (const auto& [hp, velocity, stamp] : {std::tuple(-1, 0.f, now),
-                                            {7, NAN, now},
-                                            {7, 3e38f, now},
-                                            {7, 0.f, now + 1000},
-                                            {7, 0.f, now - 1000}}) {
+  for (const auto& [hp, armor, velocity, stamp] : {std::tuple(-1, 0, 0.f, now),
+                                                   {7, -1, 0.f, now},
+                                                   {7, 0, NAN, now},
+                                                   {7, 0, 3e38f, now},
+                                                   {7, 0, 0.f, now + 1000},
+                                                   {7, 0, 0.f, now - 1000}}) {
     const int before = warnings;
-    stream.Read({hp, Vec3(velocity), Vec2(), far, Vec3()}, stamp);
+    stream.Read({hp, armor, Vec3(velocity), Vec2(), far, Vec3()}, stamp);
     EXPECT_EQ(Copy().Model()->Hp(), 100);
     EXPECT_VEC3_NEAR(Copy().Position(), 0, 0, 0, 0.05f);
-    EXPECT_EQ(warnings, before + 1) << hp << " " << velocity << " " << stamp - now;
+    EXPECT_EQ(warnings, before + 1) << hp << " " << armor << " " << velocity << " " << stamp - now;
   }
 
-  stream.Read({7, Vec3(1e5f, 0, 0), Vec2(), far, Vec3()}, now - 5);
+  stream.Read({7, 3, Vec3(1e5f, 0, 0), Vec2(), far, Vec3()}, now - 5);
   EXPECT_EQ(Copy().Model()->Hp(), 7);
+  EXPECT_EQ(Copy().Model()->Armor(), 3);
   EXPECT_VEC3_NEAR(Copy().Position(), 52.5f, 0, 0, 2.51f);
   Log::Current().OnMessage.RemoveAll(this);
 }
