@@ -122,6 +122,7 @@ TEST_F(RemotePlayerTest, OnlyItsOwnersWellFormedWordKillsACopy) {
   EXPECT_EQ(ObjectOf(Copy()).Require<Animator>().StateName(), "Die");
 }
 
+// The copy is protected as long as its owner.
 TEST_F(RemotePlayerTest, AProtectedSpawnBlinksForTheOthersOnly) {
   _ann.Spawn({}, 0, true);
   int hiddenFrames = 0;
@@ -129,9 +130,11 @@ TEST_F(RemotePlayerTest, AProtectedSpawnBlinksForTheOthersOnly) {
     Step(PlayClient::kFrame);
     hiddenFrames += !IsCopyDrawn();
     EXPECT_TRUE(Body().Child("Body").Require<MeshRenderer>().IsEnabled());
+    EXPECT_EQ(Copy().IsInvulnerability(), _ann.Me().IsInvulnerability()) << frame;
   }
   EXPECT_NEAR(hiddenFrames, 45, 5);
   EXPECT_TRUE(IsCopyDrawn());
+  EXPECT_FALSE(Copy().IsInvulnerability());
 }
 
 // A believable sample, however fast, puts the copy no further ahead than a runner goes in a second.

@@ -65,11 +65,11 @@ void AbstractPlayerBuilder::Arm(IPlayer& player) {
   }
 }
 
+// A copy's protection after a spawn wears off as its owner's does; only the local player suffers
+// the zone.
 void AbstractPlayerBuilder::StartUpdates(IPlayer& player) {
-  std::vector<Handle<core::IUpdatable>> controllers{player.AvatarAnimationController()};
-  if (player.IsLocal()) {
-    controllers.emplace_back(player.AvatarHittingController());
-  }
+  const std::vector<Handle<core::IUpdatable>> controllers{player.AvatarAnimationController(),
+                                                          player.AvatarHittingController()};
   for (const auto& controller : controllers) {
     _eventMediator->Register(controller);
     player.OnDispose.Add(this, [this, controller] { _eventMediator->UnRegister(controller); });
