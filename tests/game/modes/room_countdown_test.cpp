@@ -62,7 +62,7 @@ TEST_F(RoomCountdownTest, TheMasterPublishesTheStartClosesTheRoomAndCompletesOnc
   Pass(49.5f);
   EXPECT_EQ(_room->Values["start"].Or(0.f), 100.5f);
   EXPECT_TRUE(_room->Values["C4"].IsNull());
-  Pass(0.5f);
+  Pass(1);
   EXPECT_EQ(_room->Values["C4"].Or(std::string()), "TRUE");
   Pass(20);
   EXPECT_EQ(_completions, 1);
@@ -89,6 +89,19 @@ TEST_F(RoomCountdownTest, AMasterThatFindsAStartCountsFromIt) {
   Pass(0.5f);
   EXPECT_EQ(_room->Values["start"].Or(0.f), 80);
   EXPECT_NEAR(Left(), 39.5f, 0.5f);
+}
+
+// The engine does not catch up on a long frame, as after a hitch: the time left still follows the
+// shared clock, so that this client ends with the others.
+TEST_F(RoomCountdownTest, ALongFrameLeavesNoClientBehind) {
+  for (const bool isMaster : {true, false}) {
+    _room->Values["start"] = 100.f;
+    Begin(isMaster);
+    Pass(2);
+    _room->Now += 1;
+    _countdown.Update(1.f / 3);
+    EXPECT_EQ(Left(), 60 - (_room->Now - 100)) << isMaster;
+  }
 }
 
 TEST_F(RoomCountdownTest, WhoeverComesAfterTheEndCompletesAtOnce) {

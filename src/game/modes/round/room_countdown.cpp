@@ -42,7 +42,8 @@ void RoomCountdown::StartAsMaster() {
   _isTimerInitialized = true;
   _pollDelay.reset();
   if (!StartFromRoom()) {
-    _room->SetProperty(_startTimeKey, static_cast<float>(_clock->NetworkTime()));
+    _start = static_cast<float>(_clock->NetworkTime());
+    _room->SetProperty(_startTimeKey, *_start);
     Timer.SetTimer(_duration);
   }
 }
@@ -51,7 +52,11 @@ void RoomCountdown::Tick(float deltaTime) {
   if (!Timer.Enable()) {
     return;
   }
-  Timer.CustomUpdate(deltaTime);
+  if (_start) {
+    Timer.Start(TimeLeft());
+  } else {
+    Timer.CustomUpdate(deltaTime);
+  }
   if (!_roomWasClosed && _room->LocalPlayerIsMaster() && Timer.CurrentTime() <= _timeToCloseRoom) {
     CloseRoom(*_room);
     _roomWasClosed = true;
@@ -73,9 +78,14 @@ bool RoomCountdown::StartFromRoom() {
   const auto startTime = ReadStartTime();
   if (startTime) {
     _isTimerInitialized = true;
-    Timer.Start(_duration - (static_cast<float>(_clock->NetworkTime()) - *startTime));
+    _start = startTime;
+    Timer.Start(TimeLeft());
   }
   return startTime.has_value();
+}
+
+float RoomCountdown::TimeLeft() const {
+  return _duration - (static_cast<float>(_clock->NetworkTime()) - *_start);
 }
 
 std::optional<float> RoomCountdown::ReadStartTime() const {

@@ -14,7 +14,8 @@ class INetworkTimeProvider;
 namespace ringfall::game {
 
 // A timer that all clients of a room run in step. The master publishes the moment at which it
-// started; everybody else works out the time left from that, and counts down alone from there.
+// started; everybody works out the time left from that and the shared clock, in each update, so
+// that a long frame, which the game does not catch up on, leaves no client behind the others.
 class RoomCountdown {
  public:
   // Seconds: the shared clock is not running yet below the first.
@@ -40,12 +41,15 @@ class RoomCountdown {
   void Poll(float deltaTime);
   bool StartFromRoom();
   std::optional<float> ReadStartTime() const;
+  float TimeLeft() const;
 
   std::shared_ptr<services::INetworkProperties> _room;
   std::shared_ptr<services::INetworkTimeProvider> _clock;
   std::string _startTimeKey;
   float _duration = 0;
   float _timeToCloseRoom = 0;
+  // By the shared clock.
+  std::optional<float> _start;
   bool _isTimerInitialized = false;
   bool _roomWasClosed = false;
   std::optional<float> _pollDelay;
