@@ -27,7 +27,7 @@ void RoomCountdown::Update(float deltaTime) {
       _clock->NetworkTime() > TimeValueAroundZero) {
     StartAsMaster();
   }
-  Tick(deltaTime);
+  Tick();
   Poll(deltaTime);
 }
 
@@ -48,15 +48,12 @@ void RoomCountdown::StartAsMaster() {
   }
 }
 
-void RoomCountdown::Tick(float deltaTime) {
+// The timer runs only once the start is known.
+void RoomCountdown::Tick() {
   if (!Timer.Enable()) {
     return;
   }
-  if (_start) {
-    Timer.Start(TimeLeft());
-  } else {
-    Timer.CustomUpdate(deltaTime);
-  }
+  Timer.Start(TimeLeft());
   if (!_roomWasClosed && _room->LocalPlayerIsMaster() && Timer.CurrentTime() <= _timeToCloseRoom) {
     CloseRoom(*_room);
     _roomWasClosed = true;

@@ -37,7 +37,7 @@ class RoomCountdown {
 
  private:
   void StartAsMaster();
-  void Tick(float deltaTime);
+  void Tick();
   void Poll(float deltaTime);
   bool StartFromRoom();
   std::optional<float> ReadStartTime() const;
