@@ -101,11 +101,17 @@ class MarkersOnBots : public testing::TestWithParam<int>, public Listener {
             }
           });
     }
+    // The master tells one shot's hits from the next by when it was fired, not by when it was
+    // judged: a stream held up by a lost message brings several shots at once.
     for (const auto& bot : BotsOf(*_ann)) {
       bot->Model()->OnTakeDamage.Add(
-          this, [&, id = bot->Id()](EHitType, EDamageType, EWeaponType, int attacker, int) {
+          this, [&, id = bot->Id(), hitting = bot->AvatarHittingController()](
+                    EHitType, EDamageType, EWeaponType, int attacker, int) {
+            const double fired =
+                hitting->ShotBeingTaken().value_or(services::NetworkClient::ServerTime());
+            const auto frame = static_cast<uint64_t>(std::llround(fired / Driver::kFrameSeconds));
             if (attacker == bob &&
-                countShots.try_emplace(id, kSameShot).first->second.IsNewShot(Time::Frame())) {
+                countShots.try_emplace(id, kSameShot).first->second.IsNewShot(frame)) {
               counted[id].push_back(Time::Now());
             }
           });
