@@ -99,6 +99,38 @@ TEST_F(HostileTest, APeerThatBreaksTheRulesLosesOnlyItsOwnConnection) {
   EXPECT_EQ(_servers.front().PeerCount(), 1u);
 }
 
+// An unreliable event may come after its room was left: it is dropped without a word at each end,
+// where a reliable one breaks the rules.
+TEST_F(HostileTest, OnlyAnUnreliableEventMayComeFromOutsideARoom) {
+  StartServer();
+  TestClient& host = ClientInNewRoom();
+  const auto peer = SneakInto(host);
+  peer->Send(Encode(request::LeaveRoom{}), EDelivery::Reliable);
+  RunUntil([&] { return host.Room()->Players().size() == 1; });
+  _serverLog.clear();
+  peer->Send(Encode(request::RaiseEvent{.Unreliable = true}), EDelivery::Unreliable);
+  RunFor(Millis(50));
+  EXPECT_EQ(_servers.front().PeerCount(), 2u);
+  peer->Send(Encode(request::RaiseEvent{}), EDelivery::Reliable);
+  RunFor(Millis(50));
+  EXPECT_THAT(_serverLog, HasSubstr("not in a room"));
+  EXPECT_EQ(_servers.front().PeerCount(), 1u);
+
+  const auto server = _memory.Listen({{kServerAddress.Host, 0}, 100});
+  _address = server->LocalAddress();
+  TestClient& client = NewClient();
+  client.ConnectToNameServer();
+  RunFor(Millis(50));
+  const PeerId link = server->Receive().back().Peer;
+  server->Send({&link, 1}, Encode(notice::Event{.Sender = 1, .Unreliable = true}),
+               EDelivery::Unreliable);
+  RunFor(Millis(50));
+  EXPECT_FALSE(client.DisconnectCause);
+  server->Send({&link, 1}, Encode(notice::Event{.Sender = 1}), EDelivery::Reliable);
+  Reach(client, EClientState::Disconnected);
+  EXPECT_THAT(client.Logged, HasSubstr("broke the protocol"));
+}
+
 TEST_F(HostileTest, SilentDeafAndSurplusPeersAreDropped) {
   ServerSettings settings = Settings();
   settings.MaxPeersPerHost = 3;

@@ -111,7 +111,9 @@ TEST_F(UdpTest, LateJoinerCatchesUpAndTheOthersAgreeOnTheNextMaster) {
   EXPECT_EQ(cat.Events.size(), 1u);
 }
 
-TEST_F(UdpTest, ReliableMessagesArriveOnceAndInOrderOverABadRoad) {
+// A lost reliable message holds up the reliable ones behind it until it is sent again, and no
+// unreliable one.
+TEST_F(UdpTest, ReliableMessagesArriveOnceAndInOrderOverABadRoadAndHoldUpNoUnreliableOne) {
   BadRoad road(_address.Port);
   _address = road.Entrance();
   TestClient& sender = ClientInNewRoom();
@@ -122,17 +124,34 @@ TEST_F(UdpTest, ReliableMessagesArriveOnceAndInOrderOverABadRoad) {
   for (int i = 0; i < kCount; ++i) {
     const std::string padding(i % 50 == 0 ? 4000 : 10, 'x');
     sender.RaiseEvent(1, Table{{0, i}, {1, padding}}, EReceivers::All);
+    sender.RaiseEvent(2, i, EReceivers::Others, EDelivery::Unreliable);
     RunFor(Millis(5));
   }
-  RunUntil([&] { return receiver.Events.size() >= kCount && sender.Events.size() >= kCount; });
+  const auto reliable = [](const TestClient& client) {
+    return std::ranges::count(client.Events, 1, &notice::Event::Code);
+  };
+  RunUntil([&] { return reliable(receiver) >= kCount && reliable(sender) >= kCount; });
   RunFor(Millis(500));
 
   for (const TestClient* client : {&sender, &receiver}) {
-    ASSERT_EQ(client->Events.size(), size_t{kCount});
-    for (int i = 0; i < kCount; ++i) {
-      ASSERT_EQ(client->Events[i].Content.As<Table>().Get(0), i);
+    ASSERT_EQ(reliable(*client), kCount);
+    int next = 0;
+    for (const notice::Event& event : client->Events) {
+      if (event.Code == 1) {
+        ASSERT_EQ(event.Content.As<Table>().Get(0), next++);
+      }
     }
   }
+  // An unreliable one that comes while a reliable one sent before it has not has overtaken it.
+  int arrived = 0, overtaking = 0;
+  for (const notice::Event& event : receiver.Events) {
+    if (event.Code == 1) {
+      ++arrived;
+    } else {
+      overtaking += *event.Content.TryAs<int>() >= arrived;
+    }
+  }
+  EXPECT_GE(overtaking, kCount / 20);
 }
 
 // Each resend of a lost packet waits twice as long as the last, but not without end.

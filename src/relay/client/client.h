@@ -106,7 +106,10 @@ class Client {
   // Both merge the changes and notify the listener before they return.
   bool SetRoomProperties(const Properties& changes);
   bool SetLocalPlayerProperties(const Properties& changes);
-  bool RaiseEvent(uint8_t code, Value content, EReceivers receivers);
+  // An unreliable event may be lost, doubled or overtaken, by reliable ones too, and holds up
+  // nothing: for news that the next replaces.
+  bool RaiseEvent(uint8_t code, Value content, EReceivers receivers,
+                  EDelivery delivery = EDelivery::Reliable);
 
   // Notifies the listener before it returns. The rest work on this client's own objects only.
   std::optional<ObjectId> CreateObject(const ObjectBlueprint& blueprint);
@@ -139,6 +142,7 @@ class Client {
   void Handle(notice::RoomJoined&& joined);
   void Handle(notice::RoomLeft&&);
   void Handle(notice::Stream&& stream);
+  void Handle(notice::Event&& event);
   template <class RoomNotice>
   void Handle(RoomNotice&& notice);
 

@@ -76,6 +76,13 @@ void Client::Handle(notice::Stream&& stream) {
   }
 }
 
+// So can an unreliable event, even once its sender or its room has been left.
+void Client::Handle(notice::Event&& event) {
+  if (!event.Unreliable || (_room && _room->FindPlayer(event.Sender))) {
+    Handle<notice::Event>(std::move(event));
+  }
+}
+
 template <class RoomNotice>
 void Client::Handle(RoomNotice&& notice) {
   if (const std::shared_ptr<JoinedRoom> room = _room) {

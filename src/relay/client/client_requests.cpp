@@ -77,10 +77,12 @@ bool Client::SetLocalPlayerProperties(const Properties& changes) {
          });
 }
 
-bool Client::RaiseEvent(uint8_t code, Value content, EReceivers receivers) {
+bool Client::RaiseEvent(uint8_t code, Value content, EReceivers receivers, EDelivery delivery) {
   return _room && TrySend([&] {
            Require(HasValidRecords(content), "a record is invalid or not registered");
-           _link->Send(request::RaiseEvent{code, receivers, std::move(content)});
+           const bool unreliable = delivery == EDelivery::Unreliable;
+           _link->Send(request::RaiseEvent{code, receivers, std::move(content), unreliable},
+                       delivery);
          });
 }
 

@@ -136,8 +136,10 @@ struct Event {
   PlayerNumber Sender = 0;
   uint8_t Code = 0;
   Value Content;
+  // As it was raised. Such an event can arrive at any time: after its sender or its room was left.
+  bool Unreliable = false;
 
-  static auto Fields(auto& m) { return std::tie(m.Sender, m.Code, m.Content); }
+  static auto Fields(auto& m) { return std::tie(m.Sender, m.Code, m.Unreliable, m.Content); }
 };
 
 struct ObjectCreated {

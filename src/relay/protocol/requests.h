@@ -116,8 +116,10 @@ struct RaiseEvent {
   uint8_t Code = 0;
   EReceivers Receivers = EReceivers::Others;
   Value Content;
+  // Sent and passed on unreliably: it may be lost, doubled or overtaken, and holds up nothing.
+  bool Unreliable = false;
 
-  static auto Fields(auto& m) { return std::tie(m.Code, m.Receivers, m.Content); }
+  static auto Fields(auto& m) { return std::tie(m.Code, m.Receivers, m.Unreliable, m.Content); }
 };
 
 struct CreateObject {

@@ -68,7 +68,9 @@ void Room::Handle(PeerId sender, request::SetPlayerProperties&& request) {
 
 void Room::Handle(PeerId sender, request::RaiseEvent&& request) {
   Broadcast(sender, request.Receivers,
-            notice::Event{MemberOf(sender).Number, request.Code, std::move(request.Content)});
+            notice::Event{MemberOf(sender).Number, request.Code, std::move(request.Content),
+                          request.Unreliable},
+            request.Unreliable ? EDelivery::Unreliable : EDelivery::Reliable);
 }
 
 void Room::Handle(PeerId sender, request::CreateObject&& request) {

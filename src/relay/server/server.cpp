@@ -169,6 +169,15 @@ void Server::Handle(Session& session, request::Stream&& request) {
   }
 }
 
+// So can an unreliable event.
+void Server::Handle(Session& session, request::RaiseEvent&& request) {
+  if (session.Stage == EStage::InRoom) {
+    session.CurrentRoom->Handle(session.Peer, std::move(request));
+  } else {
+    Require(request.Unreliable, "not in a room");
+  }
+}
+
 template <class RoomRequest>
 void Server::Handle(Session& session, RoomRequest&& request) {
   Require(session.Stage == EStage::InRoom, "not in a room");

@@ -56,6 +56,7 @@ class Server {
   void Handle(Session& session, request::JoinRandomRoom&& request);
   void Handle(Session& session, request::LeaveRoom&& request);
   void Handle(Session& session, request::Stream&& request);
+  void Handle(Session& session, request::RaiseEvent&& request);
   template <class RoomRequest>
   void Handle(Session& session, RoomRequest&& request);
 

@@ -74,10 +74,16 @@ ENetPacket* CreatePacket(ByteView message, EDelivery delivery) {
   return packet;
 }
 
+void SendToPeer(ENetPeer& peer, ENetPacket* packet) {
+  const bool reliable = (packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+  const size_t channel = std::min<size_t>(reliable ? 0 : 1, peer.channelCount - 1);
+  enet_peer_send(&peer, static_cast<enet_uint8>(channel), packet);
+}
+
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery) {
   ENetPacket* packet = CreatePacket(message, delivery);
   for (ENetPeer* peer : peers) {
-    enet_peer_send(peer, kChannel, packet);
+    SendToPeer(*peer, packet);
   }
   if (packet->referenceCount == 0) {
     enet_packet_destroy(packet);

@@ -11,10 +11,10 @@
 // What the two ends of the UDP transport share. Private to this folder.
 namespace relay {
 
-// Reliable and unreliable messages share one channel, so that a state sample never overtakes the
-// creation of its object, nor turns up after a later remote call.
-inline constexpr size_t kChannelCount = 1;
-inline constexpr enet_uint8 kChannel = 0;
+// Reliable messages go on one channel and unreliable ones on another, so that a lost reliable one,
+// which holds up those behind it until it is sent again, holds up no state sample. A sample may
+// then come before its object or after a later remote call, as it may when datagrams are reordered.
+inline constexpr size_t kChannelCount = 2;
 
 // How long a closed connection may take to deliver what was sent on it.
 inline constexpr Millis kLinger{1000};
@@ -33,6 +33,8 @@ void ConfigurePeer(ENetPeer* peer, Millis lossTimeout);
 
 // One packet that any number of peers can share; ENet frees it once nobody holds it.
 ENetPacket* CreatePacket(ByteView message, EDelivery delivery);
+// On the channel for its delivery; one that speaks a single channel gets everything on it.
+void SendToPeer(ENetPeer& peer, ENetPacket* packet);
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery);
 // Keeps the waits before resending reliable packets from growing past a few round trips. Call it
 // before servicing the host.

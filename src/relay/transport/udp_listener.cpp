@@ -211,7 +211,7 @@ void UdpListener::Hold(size_t slot, ENetPacket* packet) {
 void UdpListener::HandOver(size_t slot) {
   Outgoing& outgoing = _outgoing[slot];
   for (ENetPacket* packet : outgoing.Packets) {
-    enet_peer_send(&_host->peers[slot], kChannel, packet);
+    SendToPeer(_host->peers[slot], packet);
     Release(packet);
   }
   outgoing.Packets.clear();

@@ -57,7 +57,7 @@ class BareForwarder {
   static void Forward(const ENetEvent& event) {
     for (ENetPeer* peer : *static_cast<Members*>(event.peer->data)) {
       if (peer != event.peer) {
-        enet_peer_send(peer, kChannel, event.packet);
+        SendToPeer(*peer, event.packet);
       }
     }
     if (event.packet->referenceCount == 0) {
