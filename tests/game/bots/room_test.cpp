@@ -16,6 +16,7 @@
 #include "kestrel/ui/control.h"
 #include "kestrel/ui/text.h"
 #include "services/network/events/event_system.h"
+#include "services/network/network_client.h"
 #include "services/network/records/bot_records.h"
 #include "services/network/records/record_values.h"
 
@@ -282,6 +283,40 @@ TEST_F(RoomOfThree, OnlyTheMasterUsesTheBotPanel) {
   _bob->Wait(1);
   EXPECT_TRUE(_bob->IsPressable("AddBot"));
   EXPECT_FALSE(_bob->IsVisible("ButtonsAreLocked"));
+}
+
+// Reports may be overtaken by the news of a death or a spawn. One from just before either, which
+// comes after it, neither brings a copy back to life without its spawn nor moves it back.
+TEST_F(RoomOfThree, AReportFromBeforeADeathOrASpawnThatComesAfterItIsIgnored) {
+  const auto bot = BotsOf(*_ann).front();
+  const int id = bot->Id();
+  const auto copy = CharacterOf(*_bob, id);
+  _ann->Engine();
+  const auto events = ServiceOf<INetworkEventSystem>(*_ann);
+  const auto report = [&](const Vec3& place, double stamp) {
+    events->RaiseEvent(ENetworkEvents::BotsData,
+                       ToNetworkValue(std::vector<RelayUpdateBotData>{{id, 100, place, stamp}}),
+                       ETargetGroup::Others);
+  };
+  bot->Model()->TakeDamage(bot->Model()->Hp(), EHitType::Normal, EDamageType::DeathArea,
+                           EWeaponType::None, 0, id);
+  _ann->WaitUntil([&] { return !copy->Model()->IsLive(); }, "the news of the death");
+
+  // Stamped later than any report yet, and, the second, than the spawn that it follows.
+  const double now = NetworkClient::ServerTime();
+  report(copy->Position(), now + 0.001);
+  for (int frame = 0; frame < 5; ++frame) {
+    _ann->Step();
+    ASSERT_FALSE(copy->Model()->IsLive());
+  }
+  const Vec3 spawn = copy->Position() + Vec3(20, 0, 0);
+  events->RaiseEvent(ENetworkEvents::BotSpawn,
+                     ToNetworkValue(RelaySpawnBotData{id, spawn, now + 0.003}),
+                     ETargetGroup::Others);
+  report(spawn + Vec3(30, 0, 0), now + 0.002);
+  // Both come in one frame, before the master's next report tells that the bot is dead still.
+  _ann->WaitUntil([&] { return copy->Model()->IsLive(); }, "the spawn");
+  EXPECT_LT(Distance(copy->Position(), spawn), 1);
 }
 
 TEST_F(RoomOfThree, NonsenseAndStrangersChangeNothing) {

@@ -136,6 +136,17 @@ TEST_F(KillingShotNear, NoShotAfterTheOneThatLeavesABotNoHitPointsShowsAHit) {
   EXPECT_EQ(_markers, 1);
 }
 
+// The news of a death may come later than a report that the bot has no hit points left, the first
+// being lost and sent again: from that report on, the copy is dead to every shot.
+TEST_F(KillingShotNear, NoShotShowsAHitOnABotThatAReportTellsHasNoHitPointsLeft) {
+  WatchABot(kNear);
+  // No death, and so no news of one.
+  _victim->Model()->SetHp(0);
+  _marksman.Ann().Wait(1);
+  Fire();
+  EXPECT_EQ(_markers, 0);
+}
+
 // A player's copy knows its owner's hit points and armor: a hit takes what armor is left, and the
 // next that leaves no hit points is the last to show the shooter a hit, while the news of the death
 // is still on its way.

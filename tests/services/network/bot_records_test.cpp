@@ -45,7 +45,7 @@ TEST(BotRecordsTest, EveryRecordHasItsLayout) {
   ExpectBytes(RelayDieBotData{.DamageType = game::EDamageType{2}}, "000000000000200000000000");
   // A killing bullet's shot time follows, in milliseconds, flagged above the count.
   ExpectBytes(RelayDieBotData{.ShotTime = 12.345}, "000000000040000000003039");
-  ExpectBytes(RelaySpawnBotData{1234, kPlace}, "822280007FFF04D2");
+  ExpectBytes(RelaySpawnBotData{1234, kPlace, 12.345}, "822280007FFF04D200003039");
   ExpectBytes(
       RelayStartBotData{1001, 3, 2, 1, true, -1, 4, kPlace, {}, EBotAiState{2}, EBotAiState{5}},
       "FFFC03040FA40225800080008222800080007FFF0005");

@@ -36,7 +36,7 @@ std::optional<Vec3> GoalOf(const Vec3& position) {
 
 // A bot that comes back after its death is spared for a while, and blinks meanwhile: its copy does
 // the same, so that a player who fights it sees, as the master does, that it cannot be hurt yet.
-void BotSpawnEvent(IBot& bot, const RelaySpawnBotData& spawn) {
+void Respawn(IBot& bot, const RelaySpawnBotData& spawn) {
   const bool comesBack = !bot.Model()->IsLive();
   const auto avatar = bot.ControllersContainer()->AvatarController();
   avatar->SetNavMeshAgentState(false);
@@ -106,7 +106,7 @@ void BotSyncReceiver::BindReceiveEvents() {
   _eventHandlers[Code::AddBot] = {this, &Self::AddBotEvent};
   _eventHandlers[Code::RemoveBot] = {this, &Self::RemoveBotEvent};
   _eventHandlers[Code::BotsData] = {this, &Self::BotsData};
-  HandleRecord<RelaySpawnBotData>(Code::BotSpawn, BotSpawnEvent);
+  HandleRecord<RelaySpawnBotData>(Code::BotSpawn, std::bind_front(&Self::BotSpawnEvent, this));
   HandleRecord<RelayDieBotData>(Code::BotDie, BotDieEvent);
   HandleRecord<RelayStatBotData>(Code::BotStatistic, BotStatisticEvent);
   HandleRecord<RelayAirdropBotData>(Code::BotAirdrop, BotAirdropEvent);
@@ -159,6 +159,14 @@ void BotSyncReceiver::BotsData(Content content) {
         Follow(*bot, update);
       }
     }
+  }
+}
+
+void BotSyncReceiver::BotSpawnEvent(IBot& bot, const RelaySpawnBotData& spawn) {
+  Respawn(bot, spawn);
+  const auto last = _stamps.find(spawn.Id);
+  if (last == _stamps.end() || StampDifference(spawn.Stamp, last->second) > 0) {
+    _stamps[spawn.Id] = spawn.Stamp;
   }
 }
 
@@ -215,7 +223,7 @@ void BotSyncReceiver::Follow(IBot& bot, const RelayUpdateBotData& update) {
     Log::Warning("Warning. Skipped an impossible report of bot {}.", update.Id);
     return;
   }
-  if (!IsFresh(update)) {
+  if (!bot.Model()->IsLive() || !IsFresh(update)) {
     return;
   }
   bot.Model()->SetHp(update.Hp);

@@ -18,7 +18,9 @@ class IWeaponDataProvider;
 
 // Makes this client's copies follow the master's bots. It ignores what anybody else sends, content
 // of the wrong kind, and bots that it does not know. A copy of a running bot runs on between
-// reports, so that it stands where a shot fired at it finds the bot on the master.
+// reports, so that it stands where a shot fired at it finds the bot on the master. Reports may be
+// lost or overtaken, by the news of a death or a spawn too: a dead copy comes back only with the
+// news of its spawn, and from there on follows no report from before it.
 class IBotSyncReceiver : public virtual IDisposable {
  public:
   virtual void BindReceiveEvents() = 0;
@@ -55,6 +57,7 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   void AddBotEvent(Content content);
   void RemoveBotEvent(Content content);
   void BotsData(Content content);
+  void BotSpawnEvent(IBot& bot, const services::RelaySpawnBotData& spawn);
   void BotChangeAiAimState(IBot& bot, const services::RelayAiAimBotData& aim);
   void BotChangeWeaponEvent(IBot& bot, const services::RelayWeaponBotData& weapon);
 
@@ -63,7 +66,8 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   void CatchUp(IBot& bot, const services::RelayStartBotData& state);
   bool IsDeathmatch() const;
   void Follow(IBot& bot, const services::RelayUpdateBotData& update);
-  // False for a report older than one already applied, which came late.
+  // False for a report older than one already applied or than the bot's last spawn, which came
+  // late.
   bool IsFresh(const services::RelayUpdateBotData& update);
 
   std::shared_ptr<IBotManager> _botManager;
@@ -73,7 +77,7 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   std::shared_ptr<IInventoryItemFactory> _inventoryItemFactory;
   std::shared_ptr<IWeaponDataProvider> _weaponDataProvider;
   std::map<uint8_t, Delegate<Content>> _eventHandlers;
-  // The stamp of each bot's last report.
+  // The stamp of each bot's last report, or of its spawn if that came later.
   std::map<int, double> _stamps;
 };
 

@@ -116,7 +116,8 @@ void BotSyncSender::OnRemoveCharacter(const std::shared_ptr<ICharacter>& charact
 
 void BotSyncSender::ReportLife(const Handle<IBot>& bot) {
   bot->OnSpawn.Add(this, [this, bot] {
-    Report(bot, Code::BotSpawn, RelaySpawnBotData{bot->Id(), bot->Position()});
+    Report(bot, Code::BotSpawn,
+           RelaySpawnBotData{bot->Id(), bot->Position(), NetworkClient::ServerTime()});
   });
   bot->StatisticContainer()->OnChange.Add(this, [this, bot] {
     const auto score = bot->StatisticContainer();
@@ -172,8 +173,9 @@ void BotSyncSender::SendBotsData(bool onlyChanged) {
       records.push_back({bot->Id(), bot->Model()->Hp(), bot->Model()->Position(), now, velocity});
     }
   }
+  // A lost report holds up no news behind it, and the next round makes up for it.
   if (!records.empty()) {
-    Send(Code::BotsData, ToNetworkValue(records));
+    _networkEventSystem->MasterStreamEvent(Code::BotsData, ToNetworkValue(records));
   }
 }
 

@@ -19,6 +19,7 @@ constexpr float kJudgedWithin = 0.05f;
 AvatarHittingController::AvatarHittingController(Handle<ICharacter> character)
     : _character(std::move(character)) {
   _character->OnSpawn.Add(this, [this] {
+    _isDeathTold = false;
     Unforesee();
     _binder->InvokeEvent(Unit::SetHitColliderState, true);
   });
@@ -132,7 +133,7 @@ void AvatarHittingController::ForeseeDeath(int shooterId, double stamp, float ag
 // its shooter's bullets fired no later, still on their way, hit it all the same. A hit takes what
 // armor is left first, as the owner's model takes it, and then none of the hit points.
 void AvatarHittingController::Foresee() {
-  if (_activeTakeDamage || !_foreseer || !_character->Model()->IsLive()) {
+  if (_activeTakeDamage || !_foreseer || _isDeathTold) {
     return;
   }
   int hp = _character->Model()->Hp();
@@ -148,7 +149,8 @@ void AvatarHittingController::Foresee() {
       killingShot = hit.ShotTime;
     }
   }
-  // A live copy has hit points: one left with none has had a hit since the report.
+  // A copy left with no hit points has had a hit since the report, or its owner has died and the
+  // news of that is on its way.
   const bool dead = hp <= 0;
   if (std::exchange(_foreseenDead, dead) == dead) {
     return;
@@ -198,6 +200,7 @@ void AvatarHittingController::LeaveDropItemArea(const std::shared_ptr<IDropItem>
 }
 
 void AvatarHittingController::OnCharacterDie() {
+  _isDeathTold = true;
   Unforesee();
   _dropItemsInArea.clear();
   OnDropItemsArea(false);

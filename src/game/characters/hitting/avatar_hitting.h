@@ -68,7 +68,8 @@ class IAvatarHittingController : public core::ILogic<EHittingLogicUnit>,
   // report of them comes: they are those that its owner had at `stamp` of the room's clock, heard
   // `age` seconds later. The hits of `shooterId` that can not yet be in them are taken off them:
   // once no hit points are left, the copy is dead to that shooter's later shots, as its owner is
-  // where it is simulated, until a report says otherwise.
+  // where it is simulated, until a report says otherwise. A report of none at all may come before
+  // the news of the death: the copy is dead to every shot from then on.
   virtual void ForeseeDeath(int shooterId, double stamp, float age) = 0;
 
   // With the attacker's id, on every client.
@@ -138,6 +139,8 @@ class AvatarHittingController final : public IAvatarHittingController, public Li
   std::optional<int> _foreseer;
   std::deque<ForeseenHit> _foreseenHits;
   bool _foreseenDead = false;
+  // From the news of the character's death to its next spawn.
+  bool _isDeathTold = false;
 };
 
 }  // namespace ringfall::game

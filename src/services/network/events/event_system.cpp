@@ -39,6 +39,13 @@ void RelayEventSystem::MasterRaiseEvent(uint8_t eventId, NetworkValue content,
   }
 }
 
+void RelayEventSystem::MasterStreamEvent(uint8_t eventId, NetworkValue content) {
+  if (LocalPlayerIsMaster()) {
+    Relay().RaiseEvent(eventId, std::move(content), relay::EReceivers::Others,
+                       relay::EDelivery::Unreliable);
+  }
+}
+
 void RelayEventSystem::Dispose() {
   OnPlayerConnected.Clear();
   OnPlayerDisconnected.Clear();

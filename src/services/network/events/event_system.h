@@ -37,7 +37,8 @@ enum class ETargetGroup { All, Others };
 using NetworkDictionaryEventDelegate = Delegate<uint8_t, const NetworkTable&, int>;
 using NetworkEventDelegate = Delegate<uint8_t, const NetworkValue&, int>;
 
-// Happenings of a match that are not kept: reliable and in order, for those who are in the room.
+// Happenings of a match that are not kept, for those who are in the room: reliable and in order,
+// but for those streamed.
 class INetworkEventSystem : public virtual IDisposable {
  public:
   virtual bool LocalPlayerIsMaster() const = 0;
@@ -49,6 +50,9 @@ class INetworkEventSystem : public virtual IDisposable {
   // Sends only while this client is the master.
   virtual void MasterRaiseEvent(uint8_t eventId, NetworkValue content,
                                 ETargetGroup targetGroup) = 0;
+  // The same, to the others, unreliably: such an event may be lost, doubled or overtaken, by the
+  // reliable ones too, and holds none of them up. For news that the next one replaces.
+  virtual void MasterStreamEvent(uint8_t eventId, NetworkValue content) = 0;
 
   Event<int> OnPlayerConnected;
   // The leaver's network objects are gone by then, and the next master is in office.
@@ -67,6 +71,7 @@ class RelayEventSystem final : public INetworkEventSystem, public Listener {
   int MasterId() const override;
   void RaiseEvent(uint8_t eventId, NetworkValue content, ETargetGroup targetGroup) override;
   void MasterRaiseEvent(uint8_t eventId, NetworkValue content, ETargetGroup targetGroup) override;
+  void MasterStreamEvent(uint8_t eventId, NetworkValue content) override;
   void Dispose() override;
 };
 

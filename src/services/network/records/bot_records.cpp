@@ -215,12 +215,13 @@ std::optional<RelayDieBotData> RelayDieBotData::Deserialize(ByteView bytes) {
 }
 
 Bytes RelaySpawnBotData::Serialize() const {
-  return Pack(Length, {XAndY(Position), ZAndId(Position, Id)});
+  return Pack(Length, {XAndY(Position), ZAndId(Position, Id), StampWord(Stamp)});
 }
 
 std::optional<RelaySpawnBotData> RelaySpawnBotData::Deserialize(ByteView bytes) {
-  return Unpack<RelaySpawnBotData>(bytes, [](uint32_t xAndY, uint32_t zAndId) {
-    return RelaySpawnBotData{DeserializeID(zAndId, 0), PositionOf(xAndY, zAndId >> 16)};
+  return Unpack<RelaySpawnBotData>(bytes, [](uint32_t xAndY, uint32_t zAndId, uint32_t stamp) {
+    return RelaySpawnBotData{DeserializeID(zAndId, 0), PositionOf(xAndY, zAndId >> 16),
+                             stamp / 1000.0};
   });
 }
 

@@ -106,10 +106,12 @@ struct RelayDieBotData {
 
 struct RelaySpawnBotData {
   static constexpr uint8_t kCode = 'G';
-  static constexpr size_t Length = 8;
+  static constexpr size_t Length = 12;
 
   int Id = 0;
   Vec3 Position;
+  // Seconds of the room's clock when the bot came back, as in a report of its position.
+  double Stamp = 0;
 
   relay::Bytes Serialize() const;
   static std::optional<RelaySpawnBotData> Deserialize(relay::ByteView bytes);
