@@ -9,7 +9,7 @@
 namespace relay {
 
 // Raise this with every change to a message.
-inline constexpr uint16_t kProtocolVersion = 1;
+inline constexpr uint16_t kProtocolVersion = 2;
 
 inline constexpr size_t kMaxRequestBytes = 64 * 1024;
 inline constexpr size_t kMaxNoticeBytes = 1024 * 1024;
