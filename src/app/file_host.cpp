@@ -10,11 +10,13 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "kestrel/support/error.h"
@@ -25,9 +27,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The relay lets 1024 games play at once, which download only as they start, and four files at
-// most each.
-constexpr unsigned kMostConnections = 1024;
 // A connection's request, its parsed headers and the head of its answer must fit in this. Our
 // clients' requests take a few hundred bytes, so that a long head is one that never ends.
 constexpr size_t kConnectionMemory = size_t{16} << 10;
@@ -35,6 +34,9 @@ constexpr size_t kConnectionMemory = size_t{16} << 10;
 constexpr std::chrono::seconds kRequestDeadline{5};
 // The game's own client gives up on a transfer after as long.
 constexpr std::chrono::seconds kAnswerDeadline{20};
+// A host short of descriptors asks to be tried again once the connections that held them without
+// asking have been dropped.
+constexpr std::chrono::seconds kRetryAfter = kRequestDeadline;
 // Deadlines come sooner: this only keeps the loop's waits in range.
 constexpr std::chrono::milliseconds kLongestWait{60000};
 
@@ -105,6 +107,19 @@ Reply Empty(int status) {
   return {status, MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT)};
 }
 
+// A failure that says nothing of the file: the process or the system is short of descriptors or
+// memory for the moment.
+bool IsOutOfResources(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOMEM;
+}
+
+Reply Busy() {
+  Reply busy = Empty(MHD_HTTP_SERVICE_UNAVAILABLE);
+  MHD_add_response_header(busy.Response, MHD_HTTP_HEADER_RETRY_AFTER,
+                          std::to_string(kRetryAfter.count()).c_str());
+  return busy;
+}
+
 // The file, or the whole or the part of it that the range header asks for.
 Reply ServeFile(const std::filesystem::path& folder, const char* id, const char* range) {
   if (id == nullptr || !services::IsFileId(id)) {
@@ -113,11 +128,14 @@ Reply ServeFile(const std::filesystem::path& folder, const char* id, const char*
   // Without waiting, as for a pipe: one thread serves everybody.
   const int file = open((folder / id).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat status {};
-  if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+  const bool opened = file >= 0 && fstat(file, &status) == 0;
+  const int error = errno;
+  if (!opened || !S_ISREG(status.st_mode)) {
     if (file >= 0) {
       close(file);
     }
-    return Empty(MHD_HTTP_NOT_FOUND);
+    // Missing only when the system says so: a client takes a 404 to mean that the file is gone.
+    return !opened && IsOutOfResources(error) ? Busy() : Empty(MHD_HTTP_NOT_FOUND);
   }
   const auto size = static_cast<uint64_t>(status.st_size);
   std::optional<ByteRange> part;
@@ -199,7 +217,7 @@ class FileHost::Server {
     _port = PortOf(listening);
     _daemon = MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Server::OnRequest, this,
                                MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_LIMIT,
-                               kMostConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+                               unsigned{kMostConnections}, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
                                unsigned{kMostFromOneAddress}, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                                kConnectionMemory, MHD_OPTION_NOTIFY_CONNECTION, &Server::Notify,
                                this, MHD_OPTION_END);

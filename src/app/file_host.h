@@ -13,9 +13,13 @@ namespace ringfall::app {
 // 20 s of it, or the connection is dropped. A request whose head does not fit in a connection's
 // memory is refused with 431 (or 414 for its first line), one with a body with 413, and one for
 // more than one range with 416. Connections beyond the limits, in all or from one address, are
-// closed at once.
+// closed at once. A file that cannot be opened for want of descriptors or memory is answered 503
+// with Retry-After; while descriptors are short, no connection is taken until one of ours closes.
 class FileHost {
  public:
+  // The relay lets 1024 games play at once, which download only as they start, and four files at
+  // most each. A connection takes a socket, and a file while it downloads.
+  static constexpr int kMostConnections = 1024;
   // A starting game holds four connections at most: the time, two documents and an offer's
   // picture. The relay lets 64 games share an address.
   static constexpr int kMostFromOneAddress = 256;

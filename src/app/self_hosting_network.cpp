@@ -22,6 +22,7 @@ bool SelfHostingNetwork::CanHost(const relay::Address& address) {
 
 SelfHostingNetwork::SelfHostingNetwork(relay::ServerSettings settings)
     : _settings(std::move(settings)) {
+  RaiseDescriptorLimit(&LogTrouble);
   HostIfNobodyDoes();
 }
 

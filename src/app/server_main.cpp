@@ -81,6 +81,7 @@ int Serve(const ServerOptions& options) {
   // tried.
   constexpr int kPortTries = 10;
   const sigset_t stopSignals = BlockStopSignals();
+  RaiseDescriptorLimit(&Print);
   const relay::ServerSettings settings = ReadSettings(options);
   std::optional<relay::ServerThread> server;
   std::optional<FileHost> files;
