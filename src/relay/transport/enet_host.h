@@ -33,7 +33,8 @@ void ConfigurePeer(ENetPeer* peer, Millis lossTimeout);
 
 // One packet that any number of peers can share; ENet frees it once nobody holds it.
 ENetPacket* CreatePacket(ByteView message, EDelivery delivery);
-// On the channel for its delivery; one that speaks a single channel gets everything on it.
+// On the channel for its delivery; one that speaks a single channel gets everything on it. An
+// unreliable message that does not fit one datagram goes reliably.
 void SendToPeer(ENetPeer& peer, ENetPacket* packet);
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery);
 // Keeps the waits before resending reliable packets from growing past a few round trips. Call it
