@@ -196,5 +196,115 @@ TEST_F(StallTest, LargeUnreliableEventsToALossyMemberLeaveItsRoomFree) {
   EXPECT_THAT(_serverLog, testing::Not(testing::HasSubstr("Dropped")));
 }
 
+// A peer of another make sends unreliable fragments over a road that loses some, which fill its
+// room at the server for good. The server drops it, says why once, and the room plays on.
+TEST_F(StallTest, APeerWhoseUnfinishedMessagesFillItsRoomIsDroppedOnce) {
+  TestClient& ann = ClientInNewRoom({}, "Ann");
+  TestClient& bob = ClientInRoomOf(ann, "Bob");
+  BadRoad road(_address.Port);
+  const HostPointer stranger(enet_host_create(nullptr, 1, kChannelCount, 0, 0));
+  const ENetAddress to = Loopback(road.Entrance().Port);
+  ENetPeer* peer = enet_host_connect(stranger.get(), &to, kChannelCount, 0);
+  bool isOpen = false;
+  bool isClosed = false;
+  std::string refusal;
+  const auto service = [&] {
+    ENetEvent event;
+    while (enet_host_service(stranger.get(), &event, 0) > 0) {
+      isOpen = isOpen || event.type == ENET_EVENT_TYPE_CONNECT;
+      isClosed = isClosed || event.type == ENET_EVENT_TYPE_DISCONNECT;
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        const Notice notice = DecodeNotice(TakeEvent(event).Payload);
+        if (const auto* refused = std::get_if<notice::Refused>(&notice)) {
+          refusal = refused->Reason;
+        }
+      }
+    }
+  };
+  RunUntil([&] {
+    service();
+    return isOpen;
+  });
+  SendToPeers({&peer, 1}, Encode(request::Hello{kProtocolVersion, "game", "1", "eu"}),
+              EDelivery::Reliable);
+  RunFor(Millis(100), service);
+  road.Spoil(Losing(10));
+
+  const Bytes large = Encode(request::RaiseEvent{
+      .Code = kLargeCode, .Content = std::string(kLargeEventBytes, 'x'), .Unreliable = true});
+  for (int i = 0; i < 8; ++i) {
+    ENetPacket* packet =
+        enet_packet_create(large.data(), large.size(), ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+    enet_peer_send(peer, 1, packet);
+    RunFor(Millis(300), service);
+  }
+  const auto sent = Clock::now();
+  while (!isClosed && Since(sent) < Millis(12000)) {
+    RunFor(Millis(5), service);
+  }
+  fmt::print("The peer was {} {:.1f} s after its last message; it was told {:?}\n",
+             isClosed ? "dropped" : "still there", Since(sent).count() / 1000.0, refusal);
+  EXPECT_TRUE(isClosed);
+  EXPECT_THAT(refusal, testing::HasSubstr("unfinished messages"));
+  const auto told = [&] {
+    size_t count = 0;
+    for (size_t at = 0; (at = _serverLog.find("unfinished messages", at)) != std::string::npos;
+         ++at) {
+      ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(told(), 1u);
+
+  ann.RaiseEvent(kReliableCode, 0, EReceivers::Others);
+  RunUntil([&] { return !bob.Events.empty(); });
+  EXPECT_EQ(ann.Room()->Players().size(), 2u);
+}
+
+// A server of another make sends unreliable fragments over a road that loses some, which fill the
+// game's room for good: the game's connection ends, as it would if the server fell silent.
+TEST(StalledConnection, EndsWhenUnfinishedMessagesFillItsRoom) {
+  const ENetAddress any = Loopback(0);
+  const HostPointer server(enet_host_create(&any, 1, kChannelCount, 0, 0));
+  BadRoad road(server->address.port);
+  UdpNetwork network;
+  const auto connection = network.Connect(road.Entrance(), Millis(30000));
+  ENetPeer* peer = nullptr;
+  bool isOpen = false;
+  bool isClosed = false;
+  const auto service = [&](Millis time) {
+    for (const auto start = Clock::now(); Since(start) < time;) {
+      ENetEvent event;
+      while (enet_host_service(server.get(), &event, 1) > 0) {
+        peer = event.type == ENET_EVENT_TYPE_CONNECT ? event.peer : peer;
+      }
+      while (const std::optional<LinkEvent> event = connection->Poll()) {
+        isOpen = isOpen || event->Kind == LinkEvent::EKind::Opened;
+        isClosed = isClosed || event->Kind == LinkEvent::EKind::Closed;
+      }
+    }
+  };
+  for (const auto start = Clock::now(); !(isOpen && peer) && Since(start) < Millis(5000);) {
+    service(Millis(5));
+  }
+  ASSERT_TRUE(isOpen && peer);
+  road.Spoil(Losing(10));
+
+  const Bytes large(1000000, 0x5A);
+  for (int i = 0; i < 6; ++i) {
+    ENetPacket* packet =
+        enet_packet_create(large.data(), large.size(), ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+    enet_peer_send(peer, 1, packet);
+    service(Millis(300));
+  }
+  const auto sent = Clock::now();
+  while (!isClosed && Since(sent) < Millis(12000)) {
+    service(Millis(5));
+  }
+  fmt::print("The connection was {} {:.1f} s after the last message\n",
+             isClosed ? "closed" : "still open", Since(sent).count() / 1000.0);
+  EXPECT_TRUE(isClosed);
+}
+
 }  // namespace
 }  // namespace relay

@@ -148,6 +148,14 @@ LinkEvent TakeEvent(const ENetEvent& event) {
   return taken;
 }
 
+void StallWatch::Look(const ENetPeer& peer, Millis now) {
+  if (peer.totalWaitingData < peer.host->maximumWaitingData) {
+    _fullSince.reset();
+  } else if (!_fullSince) {
+    _fullSince = now;
+  }
+}
+
 Millis SteadyNow() {
   return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());
 }
