@@ -1,7 +1,6 @@
-#include <random>
 #include <thread>
 
-#include "relay/loopback_socket.h"
+#include "relay/bad_road.h"
 #include "relay/relay_test.h"
 #include "relay/server/server_thread.h"
 
@@ -10,68 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// Stands between clients and a server. Once spoiled, each way it loses a quarter of the datagrams,
-// doubles a tenth, and delays them by 150 to 190 ms, which reorders them. While cut, it loses all.
-class BadRoad {
- public:
-  explicit BadRoad(uint16_t serverPort)
-      : _serverPort(serverPort), _thread([this](const std::stop_token& stop) {
-          for (; !stop.stop_requested(); std::this_thread::sleep_for(Millis(1))) {
-            Forward();
-          }
-        }) {}
-
-  Address Entrance() const { return {"127.0.0.1", _entrance.Port()}; }
-  void Spoil() { _isSpoiled = true; }
-  void Cut(bool isCut) { _isCut = isCut; }
-
- private:
-  struct Parcel {
-    const Socket* From;
-    uint16_t To;
-    Bytes Datagram;
-  };
-
-  void Forward() {
-    while (const auto received = _entrance.Receive()) {
-      Carry({&_exits[received->first], _serverPort, received->second});
-    }
-    for (const auto& [clientPort, exit] : _exits) {
-      while (const auto received = exit.Receive()) {
-        Carry({&_entrance, clientPort, received->second});
-      }
-    }
-    while (!_onTheWay.empty() && _onTheWay.begin()->first <= std::chrono::steady_clock::now()) {
-      const Parcel parcel = std::move(_onTheWay.extract(_onTheWay.begin()).mapped());
-      parcel.From->SendTo(parcel.To, parcel.Datagram);
-    }
-  }
-
-  void Carry(const Parcel& parcel) {
-    const auto now = std::chrono::steady_clock::now();
-    if (_isCut) {
-      return;
-    }
-    if (!_isSpoiled) {
-      _onTheWay.emplace(now, parcel);
-      return;
-    }
-    const auto luck = _random() % 100;
-    for (int copies = luck < 25 ? 0 : luck < 35 ? 2 : 1; copies > 0; --copies) {
-      _onTheWay.emplace(now + Millis(150 + _random() % 40), parcel);
-    }
-  }
-
-  uint16_t _serverPort;
-  Socket _entrance;
-  std::map<uint16_t, Socket> _exits;
-  std::multimap<std::chrono::steady_clock::time_point, Parcel> _onTheWay;
-  std::mt19937 _random{7};
-  std::atomic<bool> _isSpoiled = false;
-  std::atomic<bool> _isCut = false;
-  std::jthread _thread;
-};
 
 class UdpTest : public RelayTest {
  protected:
@@ -112,7 +49,8 @@ TEST_F(UdpTest, LateJoinerCatchesUpAndTheOthersAgreeOnTheNextMaster) {
 }
 
 // A lost reliable message holds up the reliable ones behind it until it is sent again, and no
-// unreliable one.
+// unreliable one. The road loses a quarter of the datagrams, doubles a tenth, and delays them by
+// 150 to 190 ms.
 TEST_F(UdpTest, ReliableMessagesArriveOnceAndInOrderOverABadRoadAndHoldUpNoUnreliableOne) {
   BadRoad road(_address.Port);
   _address = road.Entrance();

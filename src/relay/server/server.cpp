@@ -89,6 +89,8 @@ void Server::Sweep() {
       Expel(session.Peer, "it never said hello");
     } else if (_listener->BacklogOf(session.Peer) > _settings.MaxBacklogBytes) {
       Expel(session.Peer, "it has stopped reading");
+    } else if (_listener->HasStalled(session.Peer)) {
+      Expel(session.Peer, "unfinished messages of it fill the room for what it sends");
     }
   }
   std::erase_if(_lobbies, [](const auto& entry) { return entry.second.IsDeserted(); });

@@ -32,6 +32,16 @@ void DropDatagramsTooLongToRead(ENetSocket socket) {
   setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program);
 }
 
+// Whether ENet sends a message of that many bytes to the peer whole, in one datagram: it reckons so
+// before it cuts a packet into fragments.
+bool FitsOneDatagram(const ENetPeer& peer, size_t bytes) {
+  size_t room = peer.mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
+  if (peer.host->checksum) {
+    room -= sizeof(enet_uint32);
+  }
+  return bytes <= room;
+}
+
 }  // namespace
 
 HostPointer CreateHost(const ENetAddress* address, size_t peers, size_t maxIncomingBytes) {
@@ -64,9 +74,10 @@ void ConfigurePeer(ENetPeer* peer, Millis lossTimeout) {
   }
 }
 
+// Never unreliable fragments: ENet keeps the room of a message that lost one for good, and once
+// that room is used up it takes nothing more from the sender.
 ENetPacket* CreatePacket(ByteView message, EDelivery delivery) {
-  const enet_uint32 flags = delivery == EDelivery::Reliable ? ENET_PACKET_FLAG_RELIABLE
-                                                            : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+  const enet_uint32 flags = delivery == EDelivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
   ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
   if (!packet) {
     throw std::bad_alloc();
@@ -74,8 +85,11 @@ ENetPacket* CreatePacket(ByteView message, EDelivery delivery) {
   return packet;
 }
 
+// ENet sends a packet without flags that needs several datagrams as reliable fragments: they go
+// with the reliable messages, so that none holds up a sample on the other channel.
 void SendToPeer(ENetPeer& peer, ENetPacket* packet) {
-  const bool reliable = (packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+  const bool reliable = (packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0 ||
+                        !FitsOneDatagram(peer, packet->dataLength);
   const size_t channel = std::min<size_t>(reliable ? 0 : 1, peer.channelCount - 1);
   enet_peer_send(&peer, static_cast<enet_uint8>(channel), packet);
 }
@@ -132,6 +146,14 @@ LinkEvent TakeEvent(const ENetEvent& event) {
     taken.Kind = opened ? LinkEvent::EKind::Opened : LinkEvent::EKind::Closed;
   }
   return taken;
+}
+
+void StallWatch::Look(const ENetPeer& peer, Millis now) {
+  if (peer.totalWaitingData < peer.host->maximumWaitingData) {
+    _fullSince.reset();
+  } else if (!_fullSince) {
+    _fullSince = now;
+  }
 }
 
 Millis SteadyNow() {

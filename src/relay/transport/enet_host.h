@@ -19,6 +19,23 @@ inline constexpr size_t kChannelCount = 2;
 // How long a closed connection may take to deliver what was sent on it.
 inline constexpr Millis kLinger{1000};
 
+// How long ENet may take nothing from a peer before the connection ends: several resends over any
+// road that the game can be played on, after which what fills the peer's room will never be taken.
+inline constexpr Millis kStallTimeout{5000};
+
+// Watches whether ENet's room for what a peer sent is full, which makes it take nothing more from
+// the peer. Pieces of a message that can never be completed can keep it so.
+class StallWatch {
+ public:
+  // Call it once everything that has arrived has been taken.
+  void Look(const ENetPeer& peer, Millis now);
+  // True once the room has stayed full for kStallTimeout.
+  bool HasStalled(Millis now) const { return _fullSince && now - *_fullSince >= kStallTimeout; }
+
+ private:
+  std::optional<Millis> _fullSince;
+};
+
 struct HostDeleter {
   void operator()(ENetHost* host) const { enet_host_destroy(host); }
 };
@@ -33,7 +50,8 @@ void ConfigurePeer(ENetPeer* peer, Millis lossTimeout);
 
 // One packet that any number of peers can share; ENet frees it once nobody holds it.
 ENetPacket* CreatePacket(ByteView message, EDelivery delivery);
-// On the channel for its delivery; one that speaks a single channel gets everything on it.
+// On the channel for its delivery; one that speaks a single channel gets everything on it. An
+// unreliable message that does not fit one datagram goes reliably.
 void SendToPeer(ENetPeer& peer, ENetPacket* packet);
 void SendToPeers(std::span<ENetPeer* const> peers, ByteView message, EDelivery delivery);
 // Keeps the waits before resending reliable packets from growing past a few round trips. Call it

@@ -124,6 +124,9 @@ class MemoryNetwork::Listener final : public IListener {
     return bytes;
   }
 
+  // The memory network delivers each message whole.
+  bool HasStalled(PeerId) const override { return false; }
+
  private:
   Link* Find(PeerId peer) const {
     const auto found = _links.find(peer);

@@ -71,6 +71,9 @@ class IListener {
   virtual std::string HostOf(PeerId peer) const = 0;
   // Bytes sent to the peer that it has not taken yet.
   virtual size_t BacklogOf(PeerId peer) const = 0;
+  // True once nothing that the peer sends has been taken in for a while: what it sent before fills
+  // the room kept for it, as a message that can never be completed does.
+  virtual bool HasStalled(PeerId peer) const = 0;
 };
 
 struct ListenOptions {

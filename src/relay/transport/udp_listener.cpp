@@ -104,6 +104,7 @@ std::vector<LinkEvent> UdpListener::Receive() {
     DrainHost(*_host, [&](const ENetEvent& event) { Accept(event, events); });
   }
   WatchHandshakes();
+  WatchStalls();
   return events;
 }
 
@@ -153,6 +154,15 @@ void UdpListener::WatchHandshakes() {
                      *_floodNews, _maxUnfinishedPerHost));
   }
   _floodNews.reset();
+}
+
+void UdpListener::WatchStalls() {
+  const Millis now = SteadyNow();
+  for (size_t index = 0; index < _slots.size(); ++index) {
+    if (_slots[index].IsOpen) {
+      _slots[index].Stall.Look(_host->peers[index], now);
+    }
+  }
 }
 
 void UdpListener::Accept(const ENetEvent& event, std::vector<LinkEvent>& events) {
@@ -262,6 +272,10 @@ size_t UdpListener::BacklogOf(PeerId id) const {
     bytes += sizeof *command + command->fragmentLength;
   }
   return bytes;
+}
+
+bool UdpListener::HasStalled(PeerId id) const {
+  return Find(id) && _slots[SlotOf(id)].Stall.HasStalled(SteadyNow());
 }
 
 ENetPeer* UdpListener::Find(PeerId id) const {

@@ -22,12 +22,14 @@ class UdpListener final : public IListener {
   void Close(PeerId peer) override;
   std::string HostOf(PeerId peer) const override;
   size_t BacklogOf(PeerId peer) const override;
+  bool HasStalled(PeerId peer) const override;
 
  private:
   // What ENet's peer of the same index is used for now. An id's low bits are that index.
   struct Slot {
     PeerId Id = 0;
     bool IsOpen = false;
+    StallWatch Stall;
   };
 
   struct Lingerer {
@@ -48,6 +50,8 @@ class UdpListener final : public IListener {
   // Bounds how long a connect may take to finish, and tells of a flood of them.
   void WatchHandshakes();
   void Accept(const ENetEvent& event, std::vector<LinkEvent>& events);
+  // Notes whose room stays full, once everything that has arrived has been taken.
+  void WatchStalls();
   void DropLingerers();
   void Hold(size_t slot, ENetPacket* packet);
   // Gives the slot's waiting packets to ENet, which sends them at its next flush.

@@ -92,12 +92,14 @@ class UdpLink {
       Push(TakeEvent(event));
     }
     _roundTrip = std::max(Millis(_peer->roundTripTime), Millis(1));
+    _stall.Look(*_peer, SteadyNow());
     return MayGoOn();
   }
 
   bool MayGoOn() const {
+    const Millis now = SteadyNow();
     return _peer->state != ENET_PEER_STATE_DISCONNECTED && _unpolledBytes < kMaxUnpolledBytes &&
-           !(_deadline && SteadyNow() >= *_deadline);
+           !(_deadline && now >= *_deadline) && !_stall.HasStalled(now);
   }
 
   void Finish() {
@@ -122,6 +124,7 @@ class UdpLink {
   size_t _unpolledBytes = 0;
   Millis _roundTrip{1};
   std::optional<Millis> _deadline;
+  StallWatch _stall;
   bool _abandoned = false;
 };
 
