@@ -1,13 +1,21 @@
+#include <chrono>
 #include <limits>
 #include <list>
 
 #include "app/private_server.h"
+#include "core/navigation/scene_navigation.h"
 #include "drive/autoplay.h"
 #include "drive/state_report.h"
+#include "drive/thumbs.h"
 #include "game/bots/bot_match.h"
 #include "game/characters/network/rpc_names.h"
 #include "game/characters/statistics/statistic_container.h"
 #include "game/characters/weapons/weapons_container_builder.h"
+#include "game/modes/round/game_round.h"
+#include "game/modes/round/room_countdown.h"
+#include "kestrel/scene/scenes.h"
+#include "kestrel/support/clock.h"
+#include "kestrel/support/log.h"
 #include "relay/client/client.h"
 #include "services/network/connection/connector.h"
 #include "services/network/connection/relay_settings.h"
@@ -312,6 +320,92 @@ TEST_F(HostileMember, SendsNonsenseEverywhereAndTheOthersPlayOn) {
     game->WaitUntil([&] { return drive::AreResultsOpen(game->SceneContainer()); }, "the results",
                     kMatchSeconds);
   }
+}
+
+// Once the others have gone, the intruder is the room's master. It tells a game that joins of a
+// start of the match that no clock can have shown, and of 5,000 bots. The game copies no more bots
+// than its room has places, keeps its pace, and ends its match within the match's length.
+TEST_F(HostileMember, AsMasterTellsAJoinerOfAStartFarAheadAndOfFiveThousandBots) {
+  constexpr int kToldBots = 5000;
+  constexpr int kBotsPerFrame = 16;
+  constexpr int kPlaces = 16;
+  constexpr int kMostCharacters = 32;
+  constexpr float kRound = 60;
+  constexpr float kWait = 40;
+  // Wall seconds from the game's start to the end of that wait.
+  constexpr double kPace = 80;
+  for (std::optional<Driver>* game : {&_bob, &_ann}) {
+    (*game)->Quit();
+    game->reset();
+  }
+
+  const auto launched = std::chrono::steady_clock::now();
+  const auto wall = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
+  };
+  Driver cat(_party, DeathmatchOptions(kRound, kPlaces));
+  struct Refusals final : Listener {
+    int Count = 0;
+  } refusals;
+  cat.Engine();
+  Log::Current().OnMessage.Add(&refusals, [&](ELogLevel, std::string_view message) {
+    refusals.Count += message.find("more bots than") != message.npos;
+  });
+
+  int told = 0;
+  int characters = 0;
+  std::optional<double> playing;
+  float timeLeft = 0;
+  const auto isPlaying = [&] {
+    return Scenes::Current().ActiveName() == "Game" &&
+           !cat.SceneContainer().Resolve<core::INavigation>()->HasPendingLoad() &&
+           drive::Thumbs(cat).HaveControl();
+  };
+  // Game seconds, or wall seconds while the game is to keep its pace.
+  const auto until = [&](const std::function<bool()>& isDone, std::string_view what,
+                         double deadline, bool isPaced) {
+    while (!isDone()) {
+      if ((isPaced ? wall() : Clock::Current().Seconds()) > deadline) {
+        throw Error(
+            "Timed out waiting for {}, {:.1f} s after the game's start, {:.1f} game "
+            "seconds in the match, with {} characters and {} bots told of",
+            what, wall(), playing ? Clock::Current().Seconds() - *playing : 0, characters, told);
+      }
+      cat.Step();
+      Intruding().Update();
+      if (Intruding().IsMaster() && Intruding().Room()->Players().size() > 1) {
+        for (const int end = std::min(told + kBotsPerFrame, kToldBots); told < end; ++told) {
+          Intruding().RaiseEvent(ENetworkEvents::AddBot, game::IBot::kMinId + told,
+                                 relay::EReceivers::Others);
+        }
+      }
+      cat.Engine();
+      if (isPlaying()) {
+        characters =
+            std::max(characters, ServiceOf<game::ICharactersStorage>(cat)->CharactersCount());
+        timeLeft = std::max(timeLeft, ServiceOf<game::IGameRoundController>(cat)->GetTimePassed());
+      }
+    }
+  };
+  until([&] { return Intruding().IsMaster(); }, "the intruder to be master", kPace, true);
+  EXPECT_TRUE(Intruding().SetRoomProperties(
+      {{Room::RoomRoundStartTime, 3e38f}, {Room::RoomIsClosed, std::string("FALSE")}}));
+  until(isPlaying, "the game to play", kPace, true);
+  playing = Clock::Current().Seconds();
+  until([&] { return Clock::Current().Seconds() >= *playing + kWait; }, "the wait", kPace, true);
+  fmt::print(
+      "A wait of {} s in the match ended {:.1f} s after the game's start, with {} "
+      "characters at most and {} bots told of.\n",
+      kWait, wall(), characters, told);
+  EXPECT_EQ(told, kToldBots);
+  EXPECT_LE(characters, kMostCharacters);
+  EXPECT_EQ(BotsOf(cat).size(), size_t{kPlaces});
+  EXPECT_EQ(refusals.Count, 1);
+
+  // The start is looked for a while after the match's scene has been set up.
+  const double end = *playing + kRound + game::RoomCountdown::DelayBeforeGetNetworkTime;
+  until([&] { return drive::AreResultsOpen(cat.SceneContainer()); }, "the match's end", end, false);
+  EXPECT_LE(timeLeft, kRound);
 }
 
 }  // namespace

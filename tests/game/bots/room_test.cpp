@@ -268,9 +268,11 @@ TEST_F(RoomOfThree, OnlyTheMasterUsesTheBotPanel) {
   _ann->Wait(0.5f);
   EXPECT_EQ(BotsOf(*_ann).size(), 7u);
 
-  for (const auto& [button, count] : {std::pair("AddTenBots", 17u),
-                                      {"RemoveBot", 16u},
-                                      {"RemoveTenBots", 6u},
+  // Within the room's places, as far as the others copy bots.
+  for (const auto& [button, count] : {std::pair("RemoveTenBots", 0u),
+                                      {"AddTenBots", 10u},
+                                      {"RemoveBot", 9u},
+                                      {"AddBot", 10u},
                                       {"RemoveTenBots", 0u},
                                       {"AddBot", 1u},
                                       {"RemoveAllBots", 0u}}) {

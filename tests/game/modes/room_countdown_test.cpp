@@ -124,6 +124,39 @@ TEST_F(RoomCountdownTest, ResumingCatchesUpUnlessTheStartIsGone) {
   EXPECT_EQ(Left(), 40);
 }
 
+// Starts that no clock of the room can have shown, whether they come from a master's slip or from
+// its lie: the round that follows lasts its length at most, a pause in it included, shows no more,
+// and ends.
+TEST_F(RoomCountdownTest, AStartFromTheRoomLeavesARoundOfItsLengthAtMost) {
+  constexpr float kRound = 60;
+  constexpr float kPaused = 20;
+  for (const float start : {3e38f, -3e38f, 130.f}) {
+    const auto room = std::make_shared<FakeRoom>();
+    room->Values["start"] = start;
+    RoomCountdown countdown{room, room, "start"};
+    int shown = 0;
+    std::optional<double> begun;
+    std::optional<double> ended;
+    countdown.Timer.OnTimeChange.Add(this, [&](int seconds) {
+      shown = std::max(shown, seconds);
+      begun = begun.value_or(room->Now);
+    });
+    countdown.Timer.OnTimeComplited.Add(this, [&] { ended = room->Now; });
+    countdown.Begin(kRound, 10);
+    while (!ended && room->Now < 1000) {
+      room->Now += 0.5;
+      countdown.Update(0.5f);
+      if (begun && room->Now == *begun + kRound / 2) {
+        room->Now += kPaused;
+        countdown.Resume();
+      }
+    }
+    EXPECT_LE(shown, kRound) << start;
+    EXPECT_TRUE(begun && ended) << start;
+    EXPECT_LE(ended.value_or(INFINITY) - begun.value_or(0), kRound) << start;
+  }
+}
+
 using GameTimeViewTest = EngineTest;
 
 TEST_F(GameTimeViewTest, FlashesAndShakesOnlyWhenWarnedAndComesBackToRest) {

@@ -79,13 +79,15 @@ BotSyncReceiver::BotSyncReceiver(std::shared_ptr<IBotManager> botManager,
                                  std::shared_ptr<INetworkEventSystem> networkEventSystem,
                                  std::shared_ptr<Rooms> networkRoomDataProvider,
                                  std::shared_ptr<IInventoryItemFactory> inventoryItemFactory,
-                                 std::shared_ptr<IWeaponDataProvider> weaponDataProvider)
+                                 std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
+                                 std::shared_ptr<core::IMainConfig> config)
     : _botManager(std::move(botManager)),
       _charactersStorage(std::move(charactersStorage)),
       _networkEventSystem(std::move(networkEventSystem)),
       _networkRoomDataProvider(std::move(networkRoomDataProvider)),
       _inventoryItemFactory(std::move(inventoryItemFactory)),
-      _weaponDataProvider(std::move(weaponDataProvider)) {}
+      _weaponDataProvider(std::move(weaponDataProvider)),
+      _config(std::move(config)) {}
 
 template <class Record, class Apply>
 void BotSyncReceiver::HandleRecord(uint8_t code, Apply apply) {
@@ -190,14 +192,31 @@ std::shared_ptr<IBot> BotSyncReceiver::CreateCopy(int id) {
   if (id < IBot::kMinId || id > IBot::kMaxId || _botManager->GetBotById(id)) {
     return nullptr;
   }
-  switch (_networkRoomDataProvider->GetGameMode()) {
-    case EGameMode::Deathmatch:
-      return _botManager->CreateSpawnDetmatchBot(id, false);
-    case EGameMode::Survival:
-      return _botManager->CreateSpawnSurvivalBot(id, false);
-    default:
-      return nullptr;
+  const EGameMode mode = _networkRoomDataProvider->GetGameMode();
+  if ((mode != EGameMode::Deathmatch && mode != EGameMode::Survival) || !HasPlaceForCopy(mode)) {
+    return nullptr;
   }
+  return mode == EGameMode::Deathmatch ? _botManager->CreateSpawnDetmatchBot(id, false)
+                                       : _botManager->CreateSpawnSurvivalBot(id, false);
+}
+
+// A master fills the room's places with bots, and leaves one at least to a player: more can only
+// come from one that does not keep to the game, and each would cost this client a whole character.
+bool BotSyncReceiver::HasPlaceForCopy(EGameMode mode) {
+  using enum core::EConfigProperty;
+  const int places =
+      _config->GetIntegerValue(mode == EGameMode::Deathmatch ? MaxCharactersCountInDeathmatch
+                                                             : MaxCharactersCountInSurvival);
+  if (_botManager->BotsCount() < places) {
+    return true;
+  }
+  if (!std::exchange(_isRefusalLogged, true)) {
+    Log::Warning(
+        "Warning. The master tells of more bots than the {} places of the room: no more "
+        "are copied.",
+        places);
+  }
+  return false;
 }
 
 // Position and hit points come with the next report, and aiming begins with the next decision.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/config/configs_provider.h"
 #include "kestrel/support/container.h"
 #include "services/network/events/event_system.h"
 #include "services/network/game_mode.h"
@@ -20,7 +21,8 @@ class IWeaponDataProvider;
 // of the wrong kind, and bots that it does not know. A copy of a running bot runs on between
 // reports, so that it stands where a shot fired at it finds the bot on the master. Reports may be
 // lost or overtaken, by the news of a death or a spawn too: a dead copy comes back only with the
-// news of its spawn, and from there on follows no report from before it.
+// news of its spawn, and from there on follows no report from before it. It copies no more bots
+// than the room has places.
 class IBotSyncReceiver : public virtual IDisposable {
  public:
   virtual void BindReceiveEvents() = 0;
@@ -34,13 +36,14 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
 
   using Rooms = services::INetworkRoomDataProvider<EGameMode>;
   using Inject = Needs<IBotManager, ICharactersStorage, services::INetworkEventSystem, Rooms,
-                       IInventoryItemFactory, IWeaponDataProvider>;
+                       IInventoryItemFactory, IWeaponDataProvider, core::IMainConfig>;
   BotSyncReceiver(std::shared_ptr<IBotManager> botManager,
                   std::shared_ptr<ICharactersStorage> charactersStorage,
                   std::shared_ptr<services::INetworkEventSystem> networkEventSystem,
                   std::shared_ptr<Rooms> networkRoomDataProvider,
                   std::shared_ptr<IInventoryItemFactory> inventoryItemFactory,
-                  std::shared_ptr<IWeaponDataProvider> weaponDataProvider);
+                  std::shared_ptr<IWeaponDataProvider> weaponDataProvider,
+                  std::shared_ptr<core::IMainConfig> config);
 
   void BindReceiveEvents() override;
   void Dispose() override;
@@ -61,8 +64,10 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   void BotChangeAiAimState(IBot& bot, const services::RelayAiAimBotData& aim);
   void BotChangeWeaponEvent(IBot& bot, const services::RelayWeaponBotData& weapon);
 
-  // Null when the id is known or is no bot's, and in a mode whose bots are not mirrored.
+  // Null when the id is known or is no bot's, in a mode whose bots are not mirrored, and when the
+  // copies fill the room's places.
   std::shared_ptr<IBot> CreateCopy(int id);
+  bool HasPlaceForCopy(EGameMode mode);
   void CatchUp(IBot& bot, const services::RelayStartBotData& state);
   bool IsDeathmatch() const;
   void Follow(IBot& bot, const services::RelayUpdateBotData& update);
@@ -76,7 +81,9 @@ class BotSyncReceiver final : public IBotSyncReceiver, public Listener {
   std::shared_ptr<Rooms> _networkRoomDataProvider;
   std::shared_ptr<IInventoryItemFactory> _inventoryItemFactory;
   std::shared_ptr<IWeaponDataProvider> _weaponDataProvider;
+  std::shared_ptr<core::IMainConfig> _config;
   std::map<uint8_t, Delegate<Content>> _eventHandlers;
+  bool _isRefusalLogged = false;
   // The stamp of each bot's last report, or of its spawn if that came later.
   std::map<int, double> _stamps;
 };

@@ -1,5 +1,6 @@
 #include "game/modes/round/room_countdown.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kestrel/support/log.h"
@@ -71,11 +72,16 @@ void RoomCountdown::Poll(float deltaTime) {
   }
 }
 
+// No clock of the room has shown a start later than now: one would hold the round at its full
+// length until then, and one later than the start counted from so far would lengthen the round on a
+// resume. Such a start, a master's slip or lie, counts as now or as that start. One from before the
+// room's clock began ends the round at once, as one from over a round ago does.
 bool RoomCountdown::StartFromRoom() {
   const auto startTime = ReadStartTime();
   if (startTime) {
     _isTimerInitialized = true;
-    _start = startTime;
+    const float now = static_cast<float>(_clock->NetworkTime());
+    _start = std::min({*startTime, now, _start.value_or(now)});
     Timer.Start(TimeLeft());
   }
   return startTime.has_value();
