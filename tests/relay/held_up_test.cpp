@@ -24,6 +24,8 @@ using ringfall::ResidentBytes;
 
 // As many zero-length unreliable commands as fit in the longest datagram that ENet reads.
 constexpr int kCommandsPerDatagram = 510;
+// A game speaks on two channels: reliable messages go on the first.
+constexpr size_t kChannels = 2;
 constexpr enet_uint8 kReliableChannel = 0;
 constexpr enet_uint8 kUnreliableChannel = 1;
 constexpr Millis kPatience{5000};
@@ -51,8 +53,8 @@ class HandPeer {
     ENetAddress to{.port = port};
     enet_address_set_host_ip(&from, "127.0.0.1");
     enet_address_set_host_ip(&to, "127.0.0.1");
-    _host.reset(enet_host_create(&from, 1, 2, 0, 0));
-    _peer = enet_host_connect(_host.get(), &to, 2, 0);
+    _host.reset(enet_host_create(&from, 1, kChannels, 0, 0));
+    _peer = enet_host_connect(_host.get(), &to, kChannels, 0);
     AwaitEvent();
     const Bytes hello = Encode(request::Hello{kProtocolVersion, "game", "1", ""});
     enet_peer_send(_peer, kReliableChannel,

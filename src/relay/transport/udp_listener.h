@@ -51,7 +51,8 @@ class UdpListener final : public IListener {
 
   // ENet's intercept, which sees each datagram before ENet reads it: 1 drops it.
   static int ENET_CALLBACK Screen(ENetHost* host, ENetEvent* event);
-  // False for a connect from an address that has too many connects unfinished already.
+  // False for a connect from an address that has too many connects unfinished already, and for a
+  // datagram to a peer that AdmitsToPeer refuses.
   bool Admits();
   // False for a datagram that would have ENet hold more for its peer than a game ever has it hold;
   // that peer is then dropped. `header` is the datagram's first field, in host order.
