@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <list>
 #include <thread>
 
@@ -13,6 +12,7 @@
 #include "kestrel/io/http_request.h"
 #include "testing/engine_test.h"
 #include "testing/raw_client.h"
+#include "testing/resident_memory.h"
 
 namespace ringfall::app {
 namespace {
@@ -94,16 +94,6 @@ class Hoarders {
   std::atomic<int> _reconnections = 0;
   std::thread _thread;
 };
-
-size_t ResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) {
-      return std::stoul(line.substr(6)) << 10;
-    }
-  }
-  return 0;
-}
 
 class FileHostTest : public EngineTest {
  protected:

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <system_error>
 #include <utility>
 
 #include "relay/protocol/limits.h"
+#include "relay/transport/held_messages.h"
 
 namespace relay {
 namespace {
@@ -33,6 +35,19 @@ constexpr size_t kUnfinishedShare = 8;
 constexpr Millis kHandshakeTimeout{5000};
 // A flood of refused connects is logged when it starts: after this long without a refusal.
 constexpr Millis kFloodQuiet{60000};
+
+// ENet holds a peer's message only while one before it on its channel is missing, or until the rest
+// of its fragments come, and then until the server takes it. The server takes 1,000 messages a
+// second from a peer, and ENet sends a lost datagram again within a few round trips, so a game
+// never has this many held. ENet's own limit counts bytes only, where a message of none costs it
+// near 200 all the same, and a search through those held on its channel for its place.
+constexpr size_t kMaxHeldMessages = 1024;
+
+// ENet takes messages from a peer while it is connected, and while it lingers after the server has
+// hung up on it.
+bool TakesMessages(const ENetPeer& peer) {
+  return peer.state == ENET_PEER_STATE_CONNECTED || peer.state == ENET_PEER_STATE_DISCONNECT_LATER;
+}
 
 // Lets go of the listener's hold on a packet that peers may share.
 void Release(ENetPacket* packet) {
@@ -103,6 +118,7 @@ std::vector<LinkEvent> UdpListener::Receive() {
     const Receiving receiving(*this);
     DrainHost(*_host, [&](const ENetEvent& event) { Accept(event, events); });
   }
+  DropOverfull(events);
   WatchHandshakes();
   WatchStalls();
   return events;
@@ -119,10 +135,10 @@ bool UdpListener::Admits() {
     return true;
   }
   std::memcpy(&peerId, _host->receivedData, sizeof peerId);
+  const enet_uint16 header = ENET_NET_TO_HOST_16(peerId);
   // Only a connect is addressed to no peer.
-  if ((ENET_NET_TO_HOST_16(peerId) & ENET_PROTOCOL_MAXIMUM_PEER_ID) !=
-      ENET_PROTOCOL_MAXIMUM_PEER_ID) {
-    return true;
+  if ((header & ENET_PROTOCOL_MAXIMUM_PEER_ID) != ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+    return AdmitsToPeer(header);
   }
   const enet_uint32 from = _host->receivedAddress.host;
   const auto unfinished =
@@ -138,6 +154,84 @@ bool UdpListener::Admits() {
   }
   _lastRefusal = now;
   return false;
+}
+
+bool UdpListener::AdmitsToPeer(enet_uint16 header) {
+  ENetPeer* peer = Addressee(header);
+  if (!peer) {
+    return true;
+  }
+  // ENet would drop it too, as no decompressor is set.
+  if ((header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) {
+    return false;
+  }
+  const bool hasTime = (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+  const size_t headerSize =
+      (hasTime ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime)) +
+      (_host->checksum ? sizeof(enet_uint32) : 0);
+  const ByteView datagram(_host->receivedData, _host->receivedDataLength);
+  if (datagram.size() < headerSize) {
+    return true;
+  }
+  const Carried carried = CarriedBy(datagram.subspan(headerSize));
+  if (carried.LongestMessage > kMaxRequestBytes) {
+    NoteOverfull(*peer, "it began a message longer than any request");
+    return false;
+  }
+  // What is left for those held already.
+  const size_t room = kMaxHeldMessages - std::min(carried.Messages, kMaxHeldMessages);
+  if (carried.Messages > 0 &&
+      (carried.Messages > kMaxHeldMessages || HeldFor(*peer, room) > room)) {
+    NoteOverfull(*peer, "too many messages held up behind missing ones");
+    return false;
+  }
+  return true;
+}
+
+ENetPeer* UdpListener::Addressee(enet_uint16 header) const {
+  const size_t index = header & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+  if (index >= _host->peerCount) {
+    return nullptr;
+  }
+  ENetPeer& peer = _host->peers[index];
+  const ENetAddress& from = _host->receivedAddress;
+  const int session =
+      (header & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT;
+  const bool isItsOwn = from.host == peer.address.host && from.port == peer.address.port &&
+                        session == peer.incomingSessionID;
+  return isItsOwn && TakesMessages(peer) ? &peer : nullptr;
+}
+
+void UdpListener::NoteOverfull(const ENetPeer& peer, const char* reason) {
+  const Overfull overfull{
+      .Slot = peer.incomingPeerID, .ConnectId = peer.connectID, .Reason = reason};
+  if (_overfull.empty() || _overfull.back().ConnectId != overfull.ConnectId) {
+    _overfull.push_back(overfull);
+  }
+}
+
+void UdpListener::DropOverfull(std::vector<LinkEvent>& events) {
+  for (const Overfull& overfull : _overfull) {
+    ENetPeer& peer = _host->peers[overfull.Slot];
+    Slot& slot = _slots[overfull.Slot];
+    if (peer.connectID != overfull.ConnectId || !TakesMessages(peer)) {
+      continue;
+    }
+    // One that the server has closed already lingers no longer, and needs no news.
+    if (slot.IsOpen) {
+      if (_log) {
+        _log(ELogLevel::Warning,
+             fmt::format("Dropped {}: {}", HostText(peer.address), overfull.Reason));
+      }
+      events.push_back(
+          {.Kind = LinkEvent::EKind::Closed, .ArrivedAt = SteadyNow(), .Peer = slot.Id});
+    }
+    slot = {};
+    Discard(overfull.Slot);
+    // At once: what it holds is freed with it.
+    enet_peer_disconnect_now(&peer, 0);
+  }
+  _overfull.clear();
 }
 
 void UdpListener::WatchHandshakes() {

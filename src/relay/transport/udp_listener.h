@@ -32,6 +32,14 @@ class UdpListener final : public IListener {
     StallWatch Stall;
   };
 
+  // A peer found holding too much while datagrams were taken in, to be dropped after.
+  struct Overfull {
+    size_t Slot;
+    // ENet's own, which tells this connection from a later one in the same slot.
+    enet_uint32 ConnectId;
+    const char* Reason;
+  };
+
   struct Lingerer {
     PeerId Id;
     Millis Until;
@@ -45,8 +53,17 @@ class UdpListener final : public IListener {
 
   // ENet's intercept, which sees each datagram before ENet reads it: 1 drops it.
   static int ENET_CALLBACK Screen(ENetHost* host, ENetEvent* event);
-  // False for a connect from an address that has too many connects unfinished already.
+  // False for a connect from an address that has too many connects unfinished already, and for a
+  // datagram to a peer that AdmitsToPeer refuses.
   bool Admits();
+  // False for a datagram that would have ENet hold more for its peer than a game ever has it hold;
+  // that peer is then dropped. `header` is the datagram's first field, in host order.
+  bool AdmitsToPeer(enet_uint16 header);
+  // Null unless ENet would take the commands of the datagram so addressed for a peer.
+  ENetPeer* Addressee(enet_uint16 header) const;
+  void NoteOverfull(const ENetPeer& peer, const char* reason);
+  // Hangs up on the peers that held too much, and tells the server and the log of each.
+  void DropOverfull(std::vector<LinkEvent>& events);
   // Bounds how long a connect may take to finish, and tells of a flood of them.
   void WatchHandshakes();
   void Accept(const ENetEvent& event, std::vector<LinkEvent>& events);
@@ -70,6 +87,7 @@ class UdpListener final : public IListener {
   std::optional<std::string> _floodNews;
   std::vector<Slot> _slots;
   std::deque<Lingerer> _lingerers;
+  std::vector<Overfull> _overfull;
   std::vector<Outgoing> _outgoing;
   // Slots with something waiting, in the order of their first message; and how many of the front
   // ones the current round of flushes has still to serve.
