@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <list>
 #include <thread>
 
 #include "kestrel/io/files.h"
 #include "kestrel/io/http_request.h"
 #include "testing/engine_test.h"
+#include "testing/memory_cap.h"
 
 namespace ringfall::app {
 namespace {
@@ -140,16 +140,6 @@ class Hoarders {
   std::atomic<int> _reconnections = 0;
   std::thread _thread;
 };
-
-size_t ResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) {
-      return std::stoul(line.substr(6)) << 10;
-    }
-  }
-  return 0;
-}
 
 class FileHostTest : public EngineTest {
  protected:
