@@ -111,6 +111,45 @@ TEST_F(RoomsTest, ARoomThatCouldNotBeHeldIsNotAskedFor) {
   Reach(client, EClientState::Joined);
 }
 
+// Keys are counted as they come and go, and a change that breaks a bound leaves the room and its
+// listing as they were.
+TEST_F(RoomsTest, AFullRoomTakesChangesWithinItsBoundsAndNoMore) {
+  TestClient& watcher = ClientInLobby();
+  TestClient& host = ClientInNewRoom(
+      {.InitialProperties = {{"C4", "FALSE"}}, .LobbyKeys = {"C4", "C5"}, .MasterKeys = {"timer"}});
+  Properties full{{"C5", 1}, {"timer", 2.f}};
+  for (size_t i = 0; i < kMaxUndeclaredKeys; ++i) {
+    full.Set(fmt::format("key{}", i), 0);
+  }
+  host.SetRoomProperties(full);
+  host.SetRoomProperties({{"key0", nullptr}, {"other", 0}, {"key1", 1}});
+  host.SetRoomProperties({{"C4", nullptr}});
+  host.SetRoomProperties({{"C4", "TRUE"}});
+  RunFor(Millis(100));
+  ASSERT_TRUE(host.Room()) << _serverLog;
+
+  const std::pair<const char*, Properties> refused[] = {
+      {"too many room properties", {{"C5", 2}, {"key0", 0}}},
+      {"lobby property is too large", {{"C5", std::string(kMaxListedValueBytes, 'x')}}},
+  };
+  for (const auto& [reason, changes] : refused) {
+    TestClient& guest = ClientInRoomOf(host);
+    _serverLog.clear();
+    guest.SetRoomProperties(changes);
+    Reach(guest, EClientState::Disconnected);
+    EXPECT_THAT(_serverLog, HasSubstr(reason));
+  }
+  RunFor(Millis(1000));
+  const Properties& held = ClientInRoomOf(host).Room()->RoomProperties();
+  EXPECT_EQ(held.size(), 3 + kMaxUndeclaredKeys);
+  EXPECT_EQ(held.Get("C5"), 1);
+  EXPECT_EQ(held.Get("key1"), 1);
+  EXPECT_FALSE(held.Contains("key0"));
+  EXPECT_EQ(held, host.Room()->RoomProperties());
+  ASSERT_EQ(watcher.Rooms().size(), 1u);
+  EXPECT_EQ(watcher.Rooms()[0].LobbyProperties, (Properties{{"C5", 1}, {"C4", "TRUE"}}));
+}
+
 TEST_F(RoomsTest, PausedQueueLosesNothingAndSurvivesListenersThatThrowOrLeave) {
   TestClient& host = ClientInNewRoom();
   TestClient& guest = ClientInRoomOf(host);

@@ -234,29 +234,29 @@ void CheckPlayerProperties(const Properties& properties) {
   EncodeWithin(properties, kMaxPlayerPropertyBytes);
 }
 
-Properties ListedRoomProperties(const Properties& properties, const RoomOptions& options) {
+size_t CheckRoomChanges(const Properties& properties, size_t undeclared, const Properties& changes,
+                        const RoomOptions& options) {
   const auto has = [](const std::vector<std::string>& keys, const std::string& key) {
     return std::ranges::find(keys, key) != keys.end();
   };
-  CheckPropertySizes(properties);
-  Properties listed;
-  size_t undeclared = 0;
-  for (const auto& [key, value] : properties) {
-    if (!has(options.LobbyKeys, key)) {
-      undeclared += !has(options.MasterKeys, key);
-    } else {
-      Require(EncodedSize(value) <= kMaxListedValueBytes, "a lobby property is too large");
-      listed.Set(key, value);
+  for (const auto& [key, value] : changes) {
+    const size_t size = EncodedSize(value);
+    Require(size <= kMaxPropertyBytes, "a property is too large");
+    if (has(options.LobbyKeys, key)) {
+      Require(size <= kMaxListedValueBytes, "a lobby property is too large");
+    } else if (!has(options.MasterKeys, key)) {
+      undeclared += !value.IsNull();
+      undeclared -= properties.Contains(key);
     }
   }
   Require(undeclared <= kMaxUndeclaredKeys, "too many room properties");
-  return listed;
+  return undeclared;
 }
 
 void CheckRoomOptions(const RoomOptions& options) {
   Require(options.LobbyKeys.size() <= kMaxLobbyKeys, "too many lobby keys");
   Require(options.MasterKeys.size() <= kMaxMasterKeys, "too many master keys");
-  ListedRoomProperties(options.InitialProperties, options);
+  CheckRoomChanges({}, 0, options.InitialProperties, options);
 }
 
 }  // namespace relay

@@ -20,9 +20,12 @@ size_t EncodedSize(const Value& value);
 void CheckPropertySizes(const Properties& properties);
 // Throws ProtocolError when one player may not hold that much.
 void CheckPlayerProperties(const Properties& properties);
-// Gives what the lobby lists of a room's whole set of properties. Throws ProtocolError when the
-// room may not hold that set.
-Properties ListedRoomProperties(const Properties& properties, const RoomOptions& options);
+// Throws ProtocolError when a room made with `options`, which holds `properties`, may not take
+// `changes`. `undeclared` counts the keys that it holds that are neither lobby nor master keys;
+// gives that count after the changes. Only the changed values are looked at, so that a change
+// costs what it changes, however full the room.
+size_t CheckRoomChanges(const Properties& properties, size_t undeclared, const Properties& changes,
+                        const RoomOptions& options);
 // Throws ProtocolError when a room cannot be created with these.
 void CheckRoomOptions(const RoomOptions& options);
 

@@ -143,14 +143,19 @@ void Room::Brief(PeerId newcomer) {
   }
 }
 
+// Touches only what changes: a full room holds most of a megabyte.
 void Room::Store(const Properties& changes) {
-  CheckPropertySizes(changes);
-  Properties merged = _properties;
-  merged.Merge(changes);
-  Properties listed = ListedRoomProperties(merged, _keys);
-  _properties = std::move(merged);
-  _listingChanged |= listed != _listing.LobbyProperties;
-  _listing.LobbyProperties = std::move(listed);
+  _undeclaredKeys = CheckRoomChanges(_properties, _undeclaredKeys, changes, _keys);
+  Properties listed;
+  for (const auto& [key, value] : changes) {
+    if (Has(_keys.LobbyKeys, key)) {
+      _listingChanged |= _listing.LobbyProperties.Get(key) != value;
+      listed.Set(key, value);
+    }
+  }
+  // Merged alike, the lobby's values keep the order that they have in the whole set.
+  _listing.LobbyProperties.Merge(listed);
+  _properties.Merge(changes);
 }
 
 void Room::Broadcast(PeerId sender, EReceivers receivers, const Notice& notice,

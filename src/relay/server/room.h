@@ -57,6 +57,8 @@ class Room {
   // Its lobby and master keys; the initial properties have gone into `_properties`.
   RoomOptions _keys;
   Properties _properties;
+  // Of `_properties`, those that are neither lobby nor master keys.
+  size_t _undeclaredKeys = 0;
   // The longest present first, which makes it the master.
   std::vector<Member> _members;
   std::vector<PeerId> _receivers;
