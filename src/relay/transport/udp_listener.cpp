@@ -43,12 +43,6 @@ constexpr Millis kFloodQuiet{60000};
 // near 200 all the same, and a search through those held on its channel for its place.
 constexpr size_t kMaxHeldMessages = 1024;
 
-// ENet takes messages from a peer while it is connected, and while it lingers after the server has
-// hung up on it.
-bool TakesMessages(const ENetPeer& peer) {
-  return peer.state == ENET_PEER_STATE_CONNECTED || peer.state == ENET_PEER_STATE_DISCONNECT_LATER;
-}
-
 // Lets go of the listener's hold on a packet that peers may share.
 void Release(ENetPacket* packet) {
   if (--packet->referenceCount == 0) {
@@ -199,7 +193,7 @@ ENetPeer* UdpListener::Addressee(enet_uint16 header) const {
       (header & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT;
   const bool isItsOwn = from.host == peer.address.host && from.port == peer.address.port &&
                         session == peer.incomingSessionID;
-  return isItsOwn && TakesMessages(peer) ? &peer : nullptr;
+  return isItsOwn && peer.state == ENET_PEER_STATE_CONNECTED ? &peer : nullptr;
 }
 
 void UdpListener::NoteOverfull(const ENetPeer& peer, const char* reason) {
@@ -214,18 +208,15 @@ void UdpListener::DropOverfull(std::vector<LinkEvent>& events) {
   for (const Overfull& overfull : _overfull) {
     ENetPeer& peer = _host->peers[overfull.Slot];
     Slot& slot = _slots[overfull.Slot];
-    if (peer.connectID != overfull.ConnectId || !TakesMessages(peer)) {
+    if (peer.connectID != overfull.ConnectId || peer.state != ENET_PEER_STATE_CONNECTED ||
+        !slot.IsOpen) {
       continue;
     }
-    // One that the server has closed already lingers no longer, and needs no news.
-    if (slot.IsOpen) {
-      if (_log) {
-        _log(ELogLevel::Warning,
-             fmt::format("Dropped {}: {}", HostText(peer.address), overfull.Reason));
-      }
-      events.push_back(
-          {.Kind = LinkEvent::EKind::Closed, .ArrivedAt = SteadyNow(), .Peer = slot.Id});
+    if (_log) {
+      _log(ELogLevel::Warning,
+           fmt::format("Dropped {}: {}", HostText(peer.address), overfull.Reason));
     }
+    events.push_back({.Kind = LinkEvent::EKind::Closed, .ArrivedAt = SteadyNow(), .Peer = slot.Id});
     slot = {};
     Discard(overfull.Slot);
     // At once: what it holds is freed with it.

@@ -59,7 +59,7 @@ class UdpListener final : public IListener {
   // False for a datagram that would have ENet hold more for its peer than a game ever has it hold;
   // that peer is then dropped. `header` is the datagram's first field, in host order.
   bool AdmitsToPeer(enet_uint16 header);
-  // Null unless ENet would take the commands of the datagram so addressed for a peer.
+  // Null unless ENet would take the commands of the datagram so addressed for a connected peer.
   ENetPeer* Addressee(enet_uint16 header) const;
   void NoteOverfull(const ENetPeer& peer, const char* reason);
   // Hangs up on the peers that held too much, and tells the server and the log of each.
