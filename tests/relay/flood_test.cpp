@@ -15,12 +15,7 @@
 namespace relay {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using ringfall::Endurance;
-
-Millis Since(Clock::time_point start) {
-  return std::chrono::duration_cast<Millis>(Clock::now() - start);
-}
 
 // What a server on another thread has logged.
 class SharedLog {

@@ -17,7 +17,6 @@
 namespace relay {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using ringfall::Endurance;
 using ringfall::MemoryCap;
 
@@ -34,10 +33,6 @@ constexpr Millis kEventPeriod{20};
 constexpr Millis kWarmUp{1000};
 // How long the player waits for any one answer.
 constexpr Millis kPatience{10000};
-
-Millis Since(Clock::time_point start) {
-  return std::chrono::duration_cast<Millis>(Clock::now() - start);
-}
 
 std::vector<std::string> Keys(const char* prefix, size_t count) {
   std::vector<std::string> keys;

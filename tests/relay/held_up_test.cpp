@@ -18,7 +18,6 @@
 namespace relay {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using ringfall::Endurance;
 using ringfall::ResidentBytes;
 
@@ -29,10 +28,6 @@ constexpr size_t kChannels = 2;
 constexpr enet_uint8 kReliableChannel = 0;
 constexpr enet_uint8 kUnreliableChannel = 1;
 constexpr Millis kPatience{5000};
-
-Millis Since(Clock::time_point start) {
-  return std::chrono::duration_cast<Millis>(Clock::now() - start);
-}
 
 template <class Part>
 void Append(Bytes& datagram, const Part& part) {

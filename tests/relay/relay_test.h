@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <list>
 
@@ -14,6 +15,13 @@
 namespace relay {
 
 inline const Address kServerAddress{"127.0.0.1", 5000};
+
+// For tests against a server that runs in real time, on a thread of its own.
+using Clock = std::chrono::steady_clock;
+
+inline Millis Since(Clock::time_point start) {
+  return std::chrono::duration_cast<Millis>(Clock::now() - start);
+}
 
 // A client that keeps a diary of what it is told.
 class TestClient final : public IClientListener, public Client {

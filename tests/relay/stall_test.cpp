@@ -12,7 +12,6 @@
 namespace relay {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using ringfall::Endurance;
 
 // As much as the game's client keeps for what the server sent.
@@ -20,10 +19,6 @@ constexpr size_t kClientRoom = 4 * kMaxNoticeBytes;
 constexpr uint8_t kReliableCode = 1;
 constexpr uint8_t kLargeCode = 2;
 constexpr size_t kLargeEventBytes = 60000;
-
-Millis Since(Clock::time_point start) {
-  return std::chrono::duration_cast<Millis>(Clock::now() - start);
-}
 
 double Mebibytes(size_t bytes) {
   return static_cast<double>(bytes) / (1024 * 1024);
